@@ -1,0 +1,26 @@
+# The two set-up commands: `make run` and `make test`. Both install what is
+# missing from Debian, configure once and build only what changed.
+BUILD ?= build
+CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+.PHONY: all bootstrap build run test clean
+
+all: build
+
+bootstrap:
+	@./scripts/bootstrap
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: bootstrap $(BUILD)/build.ninja
+	@cmake --build $(BUILD)
+
+run: build
+	@./$(BUILD)/tools/yuelin-today
+
+test: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j 2
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,84 @@
+// CnCalendar: the Chinese calendar as pure functions over integer dates.
+//
+// Everything the window and the month calendar show comes from here: the
+// names of stems, branches, terms, mansions and signs; the historical civil
+// calendar (Julian up to 4 October 1582, Gregorian from 15 October 1582, no
+// year 0); and, built on its two day counts, the solar terms, the sexagenary
+// cycles, the seasonal periods, new moons and lunar dates.
+//
+// Conventions shared by every function:
+// - Dates are Year, Month, Day as int; year -1 is the year before year 1.
+// - Integer division truncates towards zero and a remainder takes the sign of
+//   the dividend; a result that must lie in 0..n-1 is corrected explicitly.
+// - A function that finds no answer returns -1 (an index) or false (with its
+//   output parameters, which follow the inputs, left unchanged unless said).
+// - Nothing throws, and every int argument is accepted: where a formula
+//   overflows 32 bits it wraps, as 32-bit machine arithmetic would.
+// - Texts are UTF-8; a lookup of an index out of range gives the empty text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/DateTime.h"
+
+// ---------------------------------------------------------------------------
+// Names (Names.cpp): the fixed Chinese names of the indices used everywhere.
+//   stem 0..9 from 甲, branch 0..11 from 子, Gan-Zhi 0..59 from 甲子
+//   (stem = i mod 10, branch = i mod 12), zodiac animal = branch, sign 0..11
+//   from 白羊, mansion 0..27 from 角, element 0..4 金木水火土, officer 0..11
+//   from 建, Fu 0..2 from 初伏, solar term 0..23 from 立春, weekday 0..6 from
+//   Sunday, lunar day 1..30.
+//
+//   GanZhiText(0) -> "甲子"   LunarDayText(21) -> "廿一"   JieQiText(24) -> ""
+// ---------------------------------------------------------------------------
+
+extern const std::array<std::string, 24> JieQiTexts;
+extern const std::array<std::string, 6> LunarDayPrefixTexts;  // 初 十 廿 卅 二 三
+
+// Builds the sixty Gan-Zhi texts; runs once when the library is loaded.
+void BuildGanZhiTexts();
+
+const std::string& GanZhiText(int GanZhi);
+const std::string& ShengXiaoText(int ShengXiao);
+const std::string& XingZuoText(int XingZuo);
+const std::string& Xiu28Text(int Xiu28);
+const std::string& Xiu28FullText(int Xiu28);
+const std::string& WuXingText(int WuXing);
+const std::string& JianText(int Jian);
+const std::string& FuText(int Fu);
+const std::string& JieQiText(int JieQi);
+const std::string& WeekdayText(int Weekday);
+const std::string& LunarDayText(int Day);
+
+// ---------------------------------------------------------------------------
+// Civil calendar (CivilCalendar.cpp): the historical calendar and its day counts.
+//   CalendarDayNumber: 1 January of year 1 = 1, unbroken across 1582
+//     (4 October 1582 = 577737, 15 October 1582 = 577738).
+//   StandardDayNumber: CalendarDayNumber - 2 from year 1 on (1 January 2000 =
+//     730120); 0 in the gap of 1582; for years before 1 what its formula gives.
+//
+//   CalendarKindOf(1582, 10, 10) -> Gap     DayOfYearOf(1582, 10, 15) -> 288
+//   WeekdayOf(2000, 1, 1) -> 6 (Saturday)  DateOfStandardDayNumber(730120) -> 2000-01-01
+// ---------------------------------------------------------------------------
+
+enum class TCalendarKind : std::uint8_t {
+    Gap = 0,        // 5 to 14 October 1582, days that never were
+    Julian = 1,     // up to 4 October 1582
+    Gregorian = 2,  // from 15 October 1582
+};
+
+TCalendarKind CalendarKindOf(int Year, int Month, int Day);
+bool IsCalendarLeapYear(int Year);
+int MonthDayCount(int Year, int Month);  // 0 for a month outside 1..12
+int CompareCalendarDate(int Year1, int Month1, int Day1, int Year2, int Month2, int Day2);
+int CompareLunarDate(int Year1, int Month1, int Day1, bool IsLeap1, int Year2, int Month2, int Day2,
+                     bool IsLeap2);
+int DayOfYearOf(int Year, int Month, int Day);
+bool MonthDayOfDayOfYear(int DayOfYear, int Year, int& Month, int& Day);
+int CalendarDayNumber(int Year, int Month, int Day);
+int StandardDayNumber(int Year, int Month, int Day);
+bool DateOfStandardDayNumber(int Number, int& Year, int& Month, int& Day);
+int WeekdayOf(int Year, int Month, int Day);  // 0 = Sunday .. 6 = Saturday
+int WeekdayOfDateTime(TDateTime Moment);
