@@ -82,3 +82,69 @@ int StandardDayNumber(int Year, int Month, int Day);
 bool DateOfStandardDayNumber(int Number, int& Year, int& Month, int& Day);
 int WeekdayOf(int Year, int Month, int Day);  // 0 = Sunday .. 6 = Saturday
 int WeekdayOfDateTime(TDateTime Moment);
+
+// ---------------------------------------------------------------------------
+// Solar terms (SolarTerms.cpp): the 24 terms from a closed trigonometric series.
+//   Term number N counts a civil year's terms from 1 = 小寒 to 24 = 冬至
+//   (25 is the next 小寒); JieQiMoment takes the term index N - 1; names are
+//   indexed (N + 21) mod 24 from 立春. The day-of-year instant c of a term has
+//   its day in Floor(c) (1 = 1 January, as DayOfYearOf) and its time of day in
+//   the fraction. The whole day of a term belongs to what the term opens.
+//
+//   JieQiDayOfYear(2000, 3) -> 35.8577 (立春, 4 February 2000, 20:35)
+//   JieQiMoment(2000, 0, ...) -> 1, 6, 8, 55     JieQiOfDay(2000, 2, 4) -> 0 (立春)
+// ---------------------------------------------------------------------------
+
+long double JieQiDayOfYear(int Year, int N);
+bool JieQiMoment(int Year, int Index, int& Month, int& Day, int& Hour, int& Minute);
+int JieQiOfDay(int Year, int Month, int Day);
+
+// ---------------------------------------------------------------------------
+// Sexagenary cycles (SexagenaryCycle.cpp): Gan-Zhi of year, solar month, day
+// and double hour. The solar year begins on the day of 立春, solar month m
+// (1..12, branch (m + 1) mod 12) on the day of term 2m + 1; the day cycle runs
+// on the unbroken CalendarDayNumber.
+//
+//   DayGanZhiOf(2000, 1, 1) -> 54 (戊午)    YearGanZhiOf(2000, 2, 4) -> 16 (庚辰)
+//   MonthGanZhiOf(2000, 2, 4) -> 14 (戊寅)  HourGanZhiOf(2000, 1, 1, 23) -> 0 (甲子)
+// ---------------------------------------------------------------------------
+
+int CombineGanZhi(int Gan, int Zhi);  // -1 for a stem and branch of different parity
+bool SplitGanZhi(int GanZhi, int& Gan, int& Zhi);
+int GanZhiOfYear(int Year);
+int ZhiOfYear(int Year);
+int ShengXiaoOfYear(int Year);
+int DayGanZhiOf(int Year, int Month, int Day);
+int YearGanZhiOf(int Year, int Month, int Day);
+void SolarMonthOf(int& Year, int& Month, int Day);
+int MonthGanZhiOf(int Year, int Month, int Day);
+int HourGanZhiOf(int Year, int Month, int Day, int Hour);  // Hour 0..24
+
+// ---------------------------------------------------------------------------
+// Day signs (DaySigns.cpp): the other signs of a day.
+//
+//   XingZuoOf(3, 21) -> 0 (白羊)     Xiu28Of(2000, 1, 1) -> 16 (胃)
+//   DayNaYinOf(2000, 1, 1) -> 3 (火)  DayJianOf(2000, 2, 14) -> 0 (建)
+//   TaiShenTextOf(2000, 1, 1) -> "房床碓外正東"
+// ---------------------------------------------------------------------------
+
+int XingZuoOf(int Month, int Day);
+int Xiu28Of(int Year, int Month, int Day);
+int NaYinOfGanZhi(int Gan, int Zhi);  // -1 for a pair that is no Gan-Zhi
+int DayNaYinOf(int Year, int Month, int Day);
+int DayJianOf(int Year, int Month, int Day);  // -1 when no 寅 day anchors the officers
+void TaiShenTextOf(int Year, int Month, int Day, std::string& Text);
+std::string TaiShenTextOf(int Year, int Month, int Day);
+
+// ---------------------------------------------------------------------------
+// Seasonal periods (SeasonalPeriods.cpp): the nine nines from the 冬至 day, the
+// three Fu from the 庚 days after 夏至 and 立秋, the plum rains from 芒种 and 小暑.
+//
+//   ShuJiuOf(2000, 12, 21, ...) -> true, 1, 1    SanFuOf(2000, 7, 31, ...) -> true, 1 (中伏), 1
+//   RuMeiOf(2000, ...) -> true, 6, 7             ChuMeiOf(2000, ...) -> true, 7, 12
+// ---------------------------------------------------------------------------
+
+bool ShuJiuOf(int Year, int Month, int Day, int& Nine, int& NineDay);
+bool SanFuOf(int Year, int Month, int Day, int& Fu, int& FuDay);
+bool RuMeiOf(int Year, int& Month, int& Day);
+bool ChuMeiOf(int Year, int& Month, int& Day);

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "calendar/CnCalendar.h"
+
+namespace {
+
+struct Moment {
+    int month, day, hour, minute;
+    bool operator==(const Moment&) const = default;
+};
+
+Moment MomentOf(int year, int index) {
+    Moment m{-9, -9, -9, -9};
+    EXPECT_TRUE(JieQiMoment(year, index, m.month, m.day, m.hour, m.minute)) << year << ' ' << index;
+    return m;
+}
+
+std::ostream& operator<<(std::ostream& os, const Moment& m) {
+    return os << m.month << '-' << m.day << ' ' << m.hour << ':' << m.minute;
+}
+
+TEST(JieQiDayOfYear, InstantsOf2000) {
+    EXPECT_NEAR(JieQiDayOfYear(2000, 1), 6.3715L, 5e-5L);
+    EXPECT_NEAR(JieQiDayOfYear(2000, 3), 35.8577L, 5e-5L);
+    EXPECT_NEAR(JieQiDayOfYear(2000, 24), 356.8950L, 5e-5L);
+    EXPECT_NEAR(JieQiDayOfYear(2000, 25), 371.6126L, 5e-5L);
+}
+
+TEST(JieQiDayOfYear, YearZeroIsYearOneAndMinusOneIsShifted) {
+    for (int n = 1; n <= 25; ++n) EXPECT_EQ(JieQiDayOfYear(0, n), JieQiDayOfYear(1, n)) << n;
+    // Year -1 is evaluated as the series' year 0, one year before year 1.
+    EXPECT_NEAR(JieQiDayOfYear(-1, 24) - JieQiDayOfYear(1, 24), 0.0L, 2.0L);
+    EXPECT_NE(JieQiDayOfYear(-1, 24), JieQiDayOfYear(1, 24));
+}
+
+TEST(JieQiMoment, NamedMomentsAndBoundaries) {
+    struct Row { int year, index; Moment expected; const char* why; } rows[] = {
+        {2000, 0, {1, 6, 8, 55}, "小寒 2000"},
+        {2000, 2, {2, 4, 20, 35}, "立春 2000"},
+        {2000, 23, {12, 21, 21, 29}, "冬至 2000"},
+        {2000, 12, {7, 7, 2, 60}, "小暑 2000: a rounded minute of 60 is not carried"},
+        {1100, 10, {5, 31, 4, 33}, "芒种 1100 on the last day of May"},
+        {1103, 4, {2, 28, 2, 39}, "惊蟄 1103 on the last day of February"},
+        {1582, 0, {1, -5, 21, 17}, "小寒 1582 before 1 January of its Julian year"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(MomentOf(r.year, r.index), r.expected) << r.why;
+    // 冬至 1582 keeps its Julian date, ten days before the Gregorian one.
+    const Moment winter = MomentOf(1582, 23);
+    EXPECT_EQ(winter.month * 100 + winter.day, 1212);
+}
+
+TEST(JieQiMoment, IndexOutsideTheYearLeavesOutputsAlone) {
+    for (int index : {24, -1, INT_MIN, INT_MAX}) {
+        int m = 1, d = 2, h = 3, mi = 4;
+        EXPECT_FALSE(JieQiMoment(2000, index, m, d, h, mi));
+        EXPECT_EQ(m * 1000 + d * 100 + h * 10 + mi, 1234);
+    }
+}
+
+TEST(JieQiOfDay, NamesTheTermOfTheDayOnly) {
+    EXPECT_EQ(JieQiOfDay(2000, 2, 4), 0);
+    EXPECT_EQ(JieQiOfDay(2000, 2, 5), -1);
+    EXPECT_EQ(JieQiOfDay(2000, 1, 6), 22);
+    EXPECT_EQ(JieQiOfDay(2000, 12, 21), 21);
+    EXPECT_EQ(JieQiOfDay(1103, 2, 28), 2);
+    EXPECT_EQ(JieQiOfDay(2000, 7, 7), 10);  // the minute-60 term still lands on its day
+    for (int d = 1; d <= 31; ++d) EXPECT_NE(JieQiOfDay(1582, 1, d), 22) << d;  // 小寒 1582 never shows
+}
+
+// Every year of 1901..2100 names its 24 terms once each, in calendar order.
+TEST(JieQiOfDay, EachTermOnceAYearInCalendarOrder) {
+    for (int y = 1901; y <= 2100; ++y) {
+        int expected = 22;  // 小寒 first
+        int found = 0;
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= MonthDayCount(y, m); ++d) {
+                const int t = JieQiOfDay(y, m, d);
+                if (t == -1) continue;
+                ASSERT_EQ(t, expected) << y << '-' << m << '-' << d;
+                expected = (expected + 1) % 24;
+                ++found;
+            }
+        ASSERT_EQ(found, 24) << y;
+    }
+}
+
+TEST(SolarTerms, AnyIntArgumentIsAnswered) {
+    const int extremes[] = {INT_MIN, INT_MIN + 1, -850, -1, 0, 1, 2100, INT_MAX - 1, INT_MAX};
+    for (int y : extremes)
+        for (int n : extremes) {
+            (void)JieQiDayOfYear(y, n);
+            int m, d, h, mi;
+            if (n >= 0 && n <= 23) EXPECT_TRUE(JieQiMoment(y, n, m, d, h, mi));
+            const int t = JieQiOfDay(y, n, n);
+            EXPECT_TRUE(t >= -1 && t <= 23);
+        }
+}
+
+}  // namespace
