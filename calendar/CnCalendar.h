@@ -148,3 +148,44 @@ bool ShuJiuOf(int Year, int Month, int Day, int& Nine, int& NineDay);
 bool SanFuOf(int Year, int Month, int Day, int& Fu, int& FuDay);
 bool RuMeiOf(int Year, int& Month, int& Day);
 bool ChuMeiOf(int Year, int& Month, int& Day);
+
+// ---------------------------------------------------------------------------
+// New moon (NewMoon.cpp): the lunar day from an astronomical series of the new
+// moon (a mean lunation and seven periodic terms, local time UTC+8), scanned
+// over fifteen lunations around the date.
+//   LunarDayOf gives the lunar day 1..30 (-1 when no new moon of the scan lies
+//   0..29 days before the date) and, as Moment, the fraction of the day of the
+//   new moon on day 1 or of the following full moon on its day, else -1.
+//
+//   LunarDayOf(2024, 2, 10, m) -> 1 (m ~ 0.29)   LunarDayOf(2024, 2, 9, m) -> 30
+//   FractionOf(-2.25) -> -4.25 (not a fractional part below -1; callers rely on it)
+// ---------------------------------------------------------------------------
+
+double FractionOf(double x);
+double FractionModulo(double x, double m);
+double LunationAngle(double k, double T, double rate, double c0, double c2, double c3);
+double LunarDayOf(int Year, int Month, int Day, double& Moment);
+
+// ---------------------------------------------------------------------------
+// Lunar dates (LunarDate.cpp, LeapMonthTable.cpp): civil dates to lunar dates
+// and back for the years -849 to 2100. The month counts lunations since
+// 21 January -849 less the leap months so far; the leap month of each year
+// comes from LeapMonthDigits (one digit per year, "0" for none, "1".."c"); the
+// lunar year is the civil year, less one before its lunar new year.
+//   LunarMonthOf gives the month negative for a leap month (-2: leap 2nd month).
+//
+//   LunarDateOf(2023, 3, 22, ...) -> 2023, 2, 1, leap
+//   DateOfLunarDate(2024, 1, 1, false, ...) -> 2024-02-10
+// ---------------------------------------------------------------------------
+
+extern const char LeapMonthDigits[2951];  // years -849..2100, position Y + 849
+
+int LeapMonthOf(int Year);       // 0 none, 1..12, -1 outside -849..2100
+int LeapMonthOrZero(int Year);
+int LeapMonthCountOf(int Year);  // leap months since -849; 0 before, 2100's after
+double LunarMonthOf(int Year, int Month, int Day);
+bool LunarMonthDayOf(int Year, int Month, int Day, int& LunarMonth, int& LunarDay, bool& IsLeapMonth);
+bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,
+                 bool& IsLeapMonth);
+bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMonth, int& Year, int& Month,
+                     int& Day);

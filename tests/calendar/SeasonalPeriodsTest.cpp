@@ -98,8 +98,8 @@ TEST(SeasonalPeriods, ConsecutiveRunsOf1901To2100) {
                     nineRun = 0;
                 }
                 if (fu.found) {
-                    if (fuRun > 0 && fu.a == prevFu.a) ASSERT_EQ(fu.b, prevFu.b + 1);
-                    if (fuRun > 0 && fu.a != prevFu.a) ASSERT_EQ(fu, (Period{true, prevFu.a + 1, 1}));
+                    if (fuRun > 0 && fu.a == prevFu.a) { ASSERT_EQ(fu.b, prevFu.b + 1); }
+                    if (fuRun > 0 && fu.a != prevFu.a) { ASSERT_EQ(fu, (Period{true, prevFu.a + 1, 1})); }
                     ++fuRun;
                 } else if (fuRun > 0) {
                     ASSERT_TRUE(fuRun == 30 || fuRun == 40) << y << ' ' << fuRun;
@@ -115,10 +115,10 @@ TEST(SeasonalPeriods, AnyIntArgumentIsAnswered) {
         for (int b : extremes)
             for (int c : extremes) {
                 const Period nine = Nine(a, b, c), fu = Fu(a, b, c);
-                if (nine.found) ASSERT_TRUE(nine.a >= 1 && nine.a <= 9 && nine.b >= 1 && nine.b <= 9);
-                else ASSERT_EQ(nine, kNone);
-                if (fu.found) ASSERT_TRUE(fu.a >= 0 && fu.a <= 2 && fu.b >= 1 && fu.b <= 20);
-                else ASSERT_EQ(fu, kNone);
+                if (nine.found) { ASSERT_TRUE(nine.a >= 1 && nine.a <= 9 && nine.b >= 1 && nine.b <= 9); }
+                else { ASSERT_EQ(nine, kNone); }
+                if (fu.found) { ASSERT_TRUE(fu.a >= 0 && fu.a <= 2 && fu.b >= 1 && fu.b <= 20); }
+                else { ASSERT_EQ(fu, kNone); }
             }
     for (int y : extremes) {
         int m = 0, d = 0;

@@ -80,9 +80,9 @@ TEST(SexagenaryCycle, StepsOnTheRightDaysOf1901To2100) {
                 const bool opensYear = term == 0;
                 const bool opensMonth = term >= 0 && term % 2 == 0;
                 ASSERT_EQ(year != prevYear, opensYear) << y << '-' << m << '-' << d;
-                if (opensYear) ASSERT_EQ(year, (prevYear + 1) % 60);
+                if (opensYear) { ASSERT_EQ(year, (prevYear + 1) % 60); }
                 ASSERT_EQ(month != prevMonth, opensMonth) << y << '-' << m << '-' << d;
-                if (opensMonth) ASSERT_EQ(month, (prevMonth + 1) % 60);
+                if (opensMonth) { ASSERT_EQ(month, (prevMonth + 1) % 60); }
                 yearChanges += opensYear;
                 prevDay = day, prevYear = year, prevMonth = month;
             }

@@ -92,7 +92,7 @@ TEST(SolarTerms, AnyIntArgumentIsAnswered) {
         for (int n : extremes) {
             (void)JieQiDayOfYear(y, n);
             int m, d, h, mi;
-            if (n >= 0 && n <= 23) EXPECT_TRUE(JieQiMoment(y, n, m, d, h, mi));
+            if (n >= 0 && n <= 23) { EXPECT_TRUE(JieQiMoment(y, n, m, d, h, mi)); }
             const int t = JieQiOfDay(y, n, n);
             EXPECT_TRUE(t >= -1 && t <= 23);
         }
