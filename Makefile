@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all bootstrap build run test bench clean
+.PHONY: all bootstrap build run test bench verify clean
 
 all: build
 
@@ -26,6 +26,10 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; \
 	  $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+# The fast calendar library against its straightforward forms, everywhere.
+verify: build
+	@./$(BUILD)/tests/calendar_verify
 
 clean:
 	rm -rf $(BUILD)
