@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QTabBar>
+#include <iterator>
 
 #include "app/Icon.h"
 #include "app/Skin.h"
@@ -85,9 +86,12 @@ void TForm1::CreateControls() {
     Timer1 = Named(new TTimer(this), "Timer1");
     Timer1->SetInterval(1000);
 
-    setTabOrder(CnMonthCalendar1, bsSkinPageControl1);
-    QWidget* chain[] = {bsSkinPageControl1, bsSkinEdit1,   bsSkinEdit2,   bsSkinEdit3,
-                        bsSkinEdit4,        bsSkinButton2, bsSkinButton1, bsSkinMemo1};
+    // The page control takes the focus on its tabs.
+    QWidget* chain[] = {CnMonthCalendar1, bsSkinPageControl1->tabBar(),
+                        bsSkinEdit1,      bsSkinEdit2,
+                        bsSkinEdit3,      bsSkinEdit4,
+                        bsSkinButton2,    bsSkinButton1,
+                        bsSkinMemo1};
     for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
