@@ -16,8 +16,9 @@ $(BUILD)/build.ninja:
 build: bootstrap $(BUILD)/build.ninja
 	@cmake --build $(BUILD)
 
+# Opens the window; without a display, runs it under Xvfb and saves a screenshot.
 run: build
-	@./$(BUILD)/tools/yuelin-today
+	@if [ -n "$${DISPLAY:-}" ]; then ./$(BUILD)/app/yuelin; else ./scripts/screenshot $(BUILD); fi
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j 2
