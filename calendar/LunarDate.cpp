@@ -34,22 +34,33 @@ std::int64_t EraAdjustment(int Y) {
     return n;
 }
 
+// Round(FractionModulo(x, 12) + 1) for a whole x, in integers: x mod 12 + 1 for
+// x >= 0; FractionOf's own value below 0. (The floating form's rounding errors
+// stay below 1e-8 for any x a date gives, so both round to the same integer.)
+int MonthOfCount(std::int64_t x) {
+    return static_cast<int>(x >= 0 ? x % 12 + 1 : x + 12 * (x / 12) + 1);
+}
+
 // The lunar month of a date whose new-moon scan is at hand.
 double LunarMonthOfScan(int Year, int Month, int Day, const TNewMoonScan& scan) {
-    // The day plus its moment; the moment changes nothing whole unless it lies
-    // outside 0..1, which only moons before year 1 give.
-    double v = scan.LunarDay();
-    if (!scan.MomentKeepsDay()) {
+    // The lunar day kept whole, with its moment added; 0..99 where a moment
+    // before year 1 lies far outside 0..1. A moment within 0..1 (or none)
+    // changes nothing whole, so the day alone gives it then.
+    int d;
+    if (scan.MomentKeepsDay()) {
+        const int R = scan.LunarDay();
+        d = R - 100 * (R >= 0 ? R / 100 : (R - 99) / 100);  // R mod 100, floored
+    } else {
+        double v = scan.LunarDay();
         const double Moment = scan.Moment();
         if (Moment != -1) v += Moment;
+        d = Floor32(v - 100.0L * Floor32(v / 100.0L));
     }
-    // The lunar day, kept whole; 0..99 where a moment before year 1 is far outside 0..1.
-    const double d = Floor32(v - 100.0L * Floor32(v / 100.0L));
     const std::int64_t days = Wrap32(std::int64_t{StandardDayNumber(Year, Month, Day)} - kReferenceDay);
     std::int64_t n = RoundHalfEven((days - static_cast<long double>(d)) / kMeanLunation) -
                      std::int64_t{LeapMonthCountOf(Year)};
     n += EraAdjustment(Year);
-    int m = RoundHalfEven(FractionModulo(static_cast<double>(n - 3), 12) + 1.0L);  // 1..12 for n >= 3
+    int m = MonthOfCount(n - 3);  // 1..12 for n >= 3
     const int leapPrevious = LeapMonthOf(Wrap32(std::int64_t{Year} - 1));
     const int leap = LeapMonthOf(Year);
     // The leap month of last year still running in January.
@@ -59,7 +70,7 @@ double LunarMonthOfScan(int Year, int Month, int Day, const TNewMoonScan& scan) 
         return m + 1;
     }
     if (leap > m || (Month < m && leap > 0)) m = m + 1;
-    return RoundHalfEven(FractionModulo(m - 1, 12) + 1.0L);  // 13 wraps to 1
+    return MonthOfCount(std::int64_t{m} - 1);  // 13 wraps to 1
 }
 
 struct TLunarMonthDay {

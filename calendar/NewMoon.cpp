@@ -1,11 +1,13 @@
 // The lunar day of a civil date: the most recent new moon from a series of a
 // mean lunation plus seven periodic terms. Doubles hold the values; constants
 // and intermediate sums are extended (80-bit) until they are stored.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
+#include "calendar/FastSine.h"
 #include "calendar/NewMoonScan.h"
 
 using cal::Floor32;
@@ -28,9 +30,10 @@ bool InRange(int Year, int Month, int Day, int y, int m1, int d1, int m2, int d2
 double StepC(int step) { return -1.0 + 0.5 * step; }
 
 constexpr int kSteps = 29;
+constexpr double kMeanLunationOfScan = 28.0 + 1.53058868;  // days per whole step of the means
 
 // The periodic terms' largest sum besides Cc: 0.4068 + 0.0021 + 0.0161 + 0.0104 + 0.0074 + 0.0051.
-constexpr long double kPeriodicBound = 0.4479L;
+constexpr double kPeriodicBound = 0.4479;
 
 // How far from a whole day a double-precision W must lie to give the same whole day
 // as the extended one (their difference stays below 1e-9 while |W| < 2^22).
@@ -71,14 +74,15 @@ TNewMoonScan::TNewMoonScan(const TLunationYear& Constants, int Month, int Day) :
     const int Year = c_.Year;
     S_ = StandardDayNumber(Year, Month, Day);
 
-    const long double spread = std::fabs(MeanW(0)) + std::fabs(MeanW(kSteps - 1));
-    bound_ = std::fabs(static_cast<long double>(c_.Cc)) + kPeriodicBound + 0.01L + spread * 1e-15L;
+    // The enclosures are computed in double: their margin dwarfs its rounding.
+    const double spread = std::fabs(MeanW(0)) + std::fabs(MeanW(kSteps - 1));
+    bound_ = std::fabs(c_.Cc) + kPeriodicBound + 0.01 + spread * 1e-13;
     // Where W or the date come near the ends of int, days wrap: scan every step.
-    filtered_ = spread + bound_ < 1e9L && std::abs(S_) < 1000000000;
-    approximate_ = filtered_ && spread < 4e6L && std::fabs(c_.P) < 1e5;
+    filtered_ = spread + bound_ < 1e9 && std::abs(S_) < 1000000000;
+    approximate_ = filtered_ && spread < 4e6 && std::fabs(c_.P) < 1e5;
 
     // The last whole step whose new moon lies 0..29 days before the date.
-    for (int step = kSteps - 1; step >= 0; step -= 2) {
+    for (int step = HighestCandidate(); step >= 0; step -= 2) {
         if (!CanMatch(step)) continue;
         const int X = DaysSince(step);
         if (X >= 0 && X <= 29) {
@@ -94,7 +98,7 @@ TNewMoonScan::TNewMoonScan(const TLunationYear& Constants, int Month, int Day) :
     if (from == kSteps - 1) {
         from = -1;
         fromR = -1;
-        for (int step = kSteps - 3; step >= 0; step -= 2) {
+        for (int step = std::min(kSteps - 3, HighestCandidate()); step >= 0; step -= 2) {
             if (!CanMatch(step)) continue;
             const int X = DaysSince(step);
             if (X >= 0 && X <= 29) {
@@ -133,16 +137,17 @@ double TNewMoonScan::ExactW(int step) const {
 }
 
 // The same W in double precision, the seven sines from three sine-cosine
-// pairs: within 1e-9 of ExactW for the dates that allow approximation.
+// pairs: within 1e-9 of ExactW for the dates that allow approximation (whose
+// angles stay below a few hundred radians).
 double TNewMoonScan::ApproxW(int step) const {
     const double c = StepC(step);
     const double Mc = static_cast<double>(c_.Ms + 0.507984293L * c);
     const double Mpc = static_cast<double>(c_.Mm + 6.73377553L * c);
     const double Fc = static_cast<double>(c_.Fm + 6.818486628L * c);
     double sM, cM, sMp, cMp, sF, cF;
-    __builtin_sincos(Mc, &sM, &cM);
-    __builtin_sincos(Mpc, &sMp, &cMp);
-    __builtin_sincos(Fc, &sF, &cF);
+    cal::FastSinCos(Mc, sM, cM);
+    cal::FastSinCos(Mpc, sMp, cMp);
+    cal::FastSinCos(Fc, sF, cF);
     const double V = c_.Cc * sM + (1.53058868 * c + c_.P) - 0.4068 * sMp + 0.0021 * (2 * sM * cM) +
                      0.0161 * (2 * sMp * cMp) + 0.0104 * (2 * sF * cF) - 0.0074 * (sM * cMp - cM * sMp) -
                      0.0051 * (sM * cMp + cM * sMp);
@@ -158,17 +163,27 @@ int TNewMoonScan::FloorW(int step) const {
     return Floor32(ExactW(step));
 }
 
-long double TNewMoonScan::MeanW(int step) const {
-    const long double c = StepC(step);
-    return 28.0L * c + c_.B0 + 1.53058868L * c + c_.P;
+double TNewMoonScan::MeanW(int step) const {
+    const double c = StepC(step);
+    return 28.0 * c + c_.B0 + 1.53058868 * c + c_.P;
 }
 
 // Whether a whole step's new moon can lie 0..29 days before the date:
 // W in [S - 29, S + 1).
 bool TNewMoonScan::CanMatch(int step) const {
     if (!filtered_) return true;
-    const long double mean = MeanW(step);
+    const double mean = MeanW(step);
     return mean + bound_ >= S_ - 29 && mean - bound_ < S_ + 1;
+}
+
+// The highest whole step whose new moon can fall before the end of the date:
+// the means rise 29.53 days a step, so the search starts there, not at c = 13.
+int TNewMoonScan::HighestCandidate() const {
+    if (!filtered_) return kSteps - 1;
+    const double c = (S_ + 1 + bound_ - (c_.B0 + c_.P)) / kMeanLunationOfScan;
+    if (c >= 13) return kSteps - 1;
+    if (c < -1) return -2;
+    return 2 * (static_cast<int>(std::floor(c)) + 1);  // whole step c -> index 2 (c + 1)
 }
 
 int TNewMoonScan::DaysSince(int step) const { return Wrap32(std::int64_t{S_} - FloorW(step)); }
@@ -181,8 +196,8 @@ int TNewMoonScan::SelectedStep() const {
     if (R_ == 1) return newMoonStep_;  // -1 when no new moon matched: the moment stays 0
     if (filtered_) {
         // E = R needs the full moon's W in [S + R - fullMoonR, +1): rule it out cheaply first.
-        const long double target = std::int64_t{S_} + R_ - fullMoonR_;
-        const long double mean = MeanW(fullMoonStep_);
+        const double target = static_cast<double>(std::int64_t{S_} + R_ - fullMoonR_);
+        const double mean = MeanW(fullMoonStep_);
         if (mean + bound_ < target || mean - bound_ >= target + 1) return -2;
     }
     return R_ == FullMoonLunarDay() ? fullMoonStep_ : -2;

@@ -39,8 +39,9 @@ private:
     double ExactW(int step) const;
     double ApproxW(int step) const;
     int FloorW(int step) const;
-    long double MeanW(int step) const;
+    double MeanW(int step) const;
     bool CanMatch(int step) const;
+    int HighestCandidate() const;
     int DaysSince(int step) const;  // S - Floor(W): days since the new moon of a whole step
     int FullMoonLunarDay() const;   // E: the lunar day on which the moment's full moon falls
     int SelectedStep() const;       // the step whose moment Moment() returns, or -1 for none
@@ -49,7 +50,7 @@ private:
     int S_;
     bool filtered_;     // enclosures apply (values far inside int)
     bool approximate_;  // double precision decides whole days reliably
-    long double bound_; // |W - mean| never exceeds this
+    double bound_;      // |W - mean| never exceeds this
 
     int R_ = -1;          // lunar day, after the fixed corrections
     int newMoonStep_ = -1;  // whole step of the last matching new moon (index 0..28), -1 none

@@ -101,7 +101,14 @@ double TSolarTermYear::Approximate(int N) const {
     return static_cast<double>(Estimate(N) + periodic);
 }
 
-int TSolarTermYear::TermDay(int N) const { return cal::Floor32(JieQiDayOfYear(year_, N)); }
+int TSolarTermYear::TermDay(int N) const {
+    if (bounded_) {
+        const double a = Approximate(N);
+        const double day = std::floor(a);
+        if (a - day > kSafeDistance && day + 1 - a > kSafeDistance) return static_cast<int>(day);
+    }
+    return cal::Floor32(JieQiDayOfYear(year_, N));
+}
 
 bool TSolarTermYear::TermDayAtMost(int N, std::int64_t DayOfYear) const {
     if (bounded_) {
@@ -114,7 +121,7 @@ bool TSolarTermYear::TermDayAtMost(int N, std::int64_t DayOfYear) const {
         if (a < limit - kSafeDistance) return true;
         if (a >= limit + kSafeDistance) return false;
     }
-    return TermDay(N) <= DayOfYear;
+    return cal::Floor32(JieQiDayOfYear(year_, N)) <= DayOfYear;
 }
 
 int TSolarTermYear::FirstTermIndexOn(std::int64_t DayOfYear) const {
@@ -133,7 +140,7 @@ int TSolarTermYear::FirstTermIndexOn(std::int64_t DayOfYear) const {
             if (a < DayOfYear - kSafeDistance || a >= DayOfYear + 1 + kSafeDistance) continue;
             if (a >= DayOfYear + kSafeDistance && a < DayOfYear + 1 - kSafeDistance) return N - 1;
         }
-        if (TermDay(N) == DayOfYear) return N - 1;
+        if (cal::Floor32(JieQiDayOfYear(year_, N)) == DayOfYear) return N - 1;
     }
     return -1;
 }
