@@ -36,6 +36,7 @@
 
 #include "platform/DateTime.h"
 #include "widgets/CnCalColors.h"
+#include "widgets/GlyphText.h"
 
 class QPainter;
 class TNavigationLabel;
@@ -161,10 +162,12 @@ public:
     int LunarDaySize() const { return FLunarDaySize; }
     int LabelTextSize() const { return LBTextSize; }
 
-    // --- Drawing helpers, on a painter whose font is set.
-    // Draws Text in Box by the alignment bits; a text wider than the box overhangs it.
+    // --- Drawing helpers.
+    // Draws Text in Box by the alignment bits, in the painter's font and pen; a
+    // text wider than the box overhangs it.
     void DrawAlignedText(QPainter& Canvas, const QString& Text, const QRect& Box, int Alignment) const;
-    // Draws the short text of the cell of D into Box by CalStyle.
+    // Draws the short text of the cell of D into Box by CalStyle, in the lunar
+    // text size and the painter's pen.
     void DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D) const;
 
     // A system colour or a red-green-blue colour of this control's palette.
@@ -210,6 +213,17 @@ private:
     void StyleLabels();
     void PlaceLabels();
     QFont SizedFont(int PointSize, bool Bold = false) const;
+    void DrawAlignedText(QPainter& Canvas, const TGlyphText& Font, const QString& Text, const QRect& Box,
+                         int Alignment) const;
+
+    // The four fonts of a paint, prepared again only when the control's font
+    // or a fitted size changes.
+    struct TPaintFonts {
+        QFont Base;
+        int TitleSize = -1, WeekSize = -1, DaySize = -1, LunarSize = -1;
+        TGlyphText Title, Week, Day, Lunar;
+    };
+    const TPaintFonts& PaintFonts() const;
     void DrawFocusFrame(QPainter& Canvas, const QRect& R) const;
 
     TDate FDate = 0;
@@ -243,4 +257,5 @@ private:
     bool FCreated = false;  // shown (or rendered) once: the layout exists
     bool FClicked = false;  // a left press on the control awaits its release
     QFont FLabelFont;       // face of the labels, taken from the control's font when they were made
+    mutable TPaintFonts FFonts;
 };

@@ -22,11 +22,6 @@ QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 int BottomOf(const QRect& R) { return R.y() + R.height(); }
 int RightOf(const QRect& R) { return R.x() + R.width(); }
 
-// Draws a text with its top-left corner at (X, Y).
-void DrawTextAt(QPainter& Canvas, int X, int Y, const QString& Text) {
-    Canvas.drawText(X, Y + Canvas.fontMetrics().ascent(), Text);
-}
-
 }  // namespace
 
 // --- Texts ---------------------------------------------------------------
@@ -103,20 +98,42 @@ QString TCnMonthCalendar::FormatLunarYear(int Year) const {
 
 // --- Drawing helpers ----------------------------------------------------
 
+const TCnMonthCalendar::TPaintFonts& TCnMonthCalendar::PaintFonts() const {
+    TPaintFonts& f = FFonts;
+    if (f.Base != font() || f.TitleSize != FTitleTextSize || f.WeekSize != FWeekTextSize || f.DaySize != FDaySize ||
+        f.LunarSize != FLunarDaySize) {
+        f.Base = font();
+        f.TitleSize = FTitleTextSize;
+        f.WeekSize = FWeekTextSize;
+        f.DaySize = FDaySize;
+        f.LunarSize = FLunarDaySize;
+        f.Title = TGlyphText(SizedFont(FTitleTextSize, true), this);
+        f.Week = TGlyphText(SizedFont(FWeekTextSize), this);
+        f.Day = TGlyphText(SizedFont(FDaySize), this);
+        f.Lunar = TGlyphText(SizedFont(FLunarDaySize), this);
+    }
+    return f;
+}
+
 void TCnMonthCalendar::DrawAlignedText(QPainter& Canvas, const QString& Text, const QRect& Box,
                                        int Alignment) const {
-    const QFontMetrics fm = Canvas.fontMetrics();
+    DrawAlignedText(Canvas, TGlyphText(Canvas.font()), Text, Box, Alignment);
+}
+
+void TCnMonthCalendar::DrawAlignedText(QPainter& Canvas, const TGlyphText& Font, const QString& Text,
+                                       const QRect& Box, int Alignment) const {
+    const TGlyphText::TLine line = Font.Layout(Text);
     int x = Box.x();
     int y = Box.y();
     if (Alignment & alHCenter)
-        x += (Box.width() - fm.horizontalAdvance(Text)) / 2;
+        x += (Box.width() - line.Width) / 2;
     else if (Alignment & alRight)
-        x += Box.width() - fm.horizontalAdvance(Text);
+        x += Box.width() - line.Width;
     if (Alignment & alVCenter)
-        y += (Box.height() - fm.height()) / 2;
+        y += (Box.height() - Font.Height()) / 2;
     else if (Alignment & alBottom)
-        y += Box.height() - fm.height();
-    Canvas.drawText(x, y + fm.ascent(), Text);
+        y += Box.height() - Font.Height();
+    Font.Draw(Canvas, line, x, y);
 }
 
 void TCnMonthCalendar::DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D) const {
@@ -130,18 +147,18 @@ void TCnMonthCalendar::DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D
             s = L.Day == 1 ? FormatLunarMonth(L.Month, L.IsLeap) : FormatLunarDay(L.Day);
         }
     }
-    Canvas.setFont(SizedFont(FLunarDaySize));  // the pen keeps the day number's colour
+    const TGlyphText& font = PaintFonts().Lunar;  // the pen keeps the day number's colour
     switch (FCalStyle) {
     case csRight: {
         // Two characters a line, the first line ending at the cell's middle.
-        const int h = Canvas.fontMetrics().height();
+        const int h = font.Height();
         const int y = FCellHeight / 2 + Box.y() - h;
-        DrawTextAt(Canvas, Box.x() + 2, y, s.left(2));
-        if (s.size() > 2) DrawTextAt(Canvas, Box.x() + 2, y + h, s.mid(2, 2));
+        font.Draw(Canvas, font.Layout(s.left(2)), Box.x() + 2, y);
+        if (s.size() > 2) font.Draw(Canvas, font.Layout(s.mid(2, 2)), Box.x() + 2, y + h);
         break;
     }
     case csBottom:
-        DrawAlignedText(Canvas, s, Box, alHCenter);
+        DrawAlignedText(Canvas, font, s, Box, alHCenter);
         break;
     case csNone:
         break;
@@ -181,13 +198,12 @@ void TCnMonthCalendar::paintEvent(QPaintEvent* Event) {
     // margins right of and below the grid) shows the background.
     for (const QRect& r : Region.subtracted(FTitleRect).subtracted(FDaysRect)) Canvas.fillRect(r, back);
 
-    Canvas.setFont(font());
     StyleLabels();  // the labels follow a changed title colour
+    const TPaintFonts& fonts = PaintFonts();
 
     if (Region.intersects(FTitleRect)) {
         Canvas.fillRect(FTitleRect, DrawColor(C.TitleBackColor()));
         Canvas.setPen(DrawColor(C.TitleTextColor()));
-        Canvas.setFont(SizedFont(FTitleTextSize, true));
         QString title;
         if (FShowGanZhi) {
             const TCnGanZhiDate g = GetGanZhi(FDate);
@@ -197,15 +213,14 @@ void TCnMonthCalendar::paintEvent(QPaintEvent* Event) {
             title = Q(FormatDateTime("yyyy", FDate)) + QStringLiteral("年") + Q(FormatDateTime("m", FDate)) +
                     QStringLiteral("月");
         }
-        DrawAlignedText(Canvas, title, FTitleRect, alHCenter | alVCenter);
+        DrawAlignedText(Canvas, fonts.Title, title, FTitleRect, alHCenter | alVCenter);
     }
 
     if (Region.intersects(FWeekRect)) {
-        Canvas.setFont(SizedFont(FWeekTextSize));
         Canvas.setPen(DrawColor(C.WeekTextColor()));
         for (int i = 0; i < 7; ++i) {
             const QRect cell(FWeekRect.x() + i * FCellWidth, FWeekRect.y(), FCellWidth, FCellHeight);
-            DrawAlignedText(Canvas, Q(WeekdayText(WeekdayOfDateTime(FFirstDate + i))), cell,
+            DrawAlignedText(Canvas, fonts.Week, Q(WeekdayText(WeekdayOfDateTime(FFirstDate + i))), cell,
                             alHCenter | alVCenter);
         }
         // A rule under the names, 2 pixels in from the band's ends and bottom.
@@ -224,7 +239,6 @@ void TCnMonthCalendar::paintEvent(QPaintEvent* Event) {
     const QColor saturdayColor = DrawColor(C.SaturdayColor());
     const QColor selectColor = DrawColor(C.DaySelectColor());
     const QColor selectTextColor = DrawColor(C.DaySelectTextColor());
-    const QFont dayFont = SizedFont(FDaySize);
     const TDate today = Today();
     const int third2 = (FCellWidth / 3) * 2;
 
@@ -254,22 +268,21 @@ void TCnMonthCalendar::paintEvent(QPaintEvent* Event) {
         if (!inCalendar) continue;  // beyond the years 1..9999: a blank cell
 
         Canvas.setPen(ink);
-        Canvas.setFont(dayFont);
         const QString s = QString::number(d);
         switch (FCalStyle) {
         case csNone:
-            DrawAlignedText(Canvas, s, R, alHCenter | alVCenter);
+            DrawAlignedText(Canvas, fonts.Day, s, R, alHCenter | alVCenter);
             break;
         case csRight: {
             QRect B(R.x(), R.y(), third2, FCellHeight);
-            DrawAlignedText(Canvas, s, B, alRight | alVCenter);
+            DrawAlignedText(Canvas, fonts.Day, s, B, alRight | alVCenter);
             B.translate(third2, 0);
             DrawLunarText(Canvas, B, D);
             break;
         }
         case csBottom: {
             const QRect B(R.x(), R.y(), FCellWidth, (FCellHeight / 5) * 3);
-            DrawAlignedText(Canvas, s, B, alHCenter | alBottom);
+            DrawAlignedText(Canvas, fonts.Day, s, B, alHCenter | alBottom);
             DrawLunarText(Canvas, QRect(R.x(), BottomOf(B), FCellWidth, (FCellHeight / 5) * 2), D);
             break;
         }
