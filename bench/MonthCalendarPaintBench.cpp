@@ -47,6 +47,24 @@ void BM_MonthCalendarPaint(benchmark::State& State, TCnCalStyle Style, bool GanZ
     PaintLoop(State, cal);
 }
 
+// Only the calendar look-ups a full paint of the grid makes, without drawing:
+// a paint's cost less this is what the drawing itself costs.
+void BM_MonthCalendarLookups(benchmark::State& State, bool GanZhi) {
+    TCnMonthCalendar cal;
+    SetUp(cal);
+    for (auto _ : State) {
+        for (int n = 0; n < 42; ++n) {
+            const TDate d = cal.FirstDate() + n;
+            if (!cal.GetJieQi(d).isEmpty()) continue;
+            if (GanZhi)
+                benchmark::DoNotOptimize(cal.GetGanZhi(d));
+            else
+                benchmark::DoNotOptimize(cal.ToLunar(d));
+        }
+        if (GanZhi) benchmark::DoNotOptimize(cal.GetGanZhi(cal.Date()));  // the title
+    }
+}
+
 void BM_QCalendarWidgetPaint(benchmark::State& State) {
     QCalendarWidget cal;
     cal.resize(Width, Height);
@@ -59,6 +77,8 @@ BENCHMARK_CAPTURE(BM_MonthCalendarPaint, bottom_lunar, csBottom, false)->Unit(be
 BENCHMARK_CAPTURE(BM_MonthCalendarPaint, bottom_ganzhi, csBottom, true)->Unit(benchmark::kMicrosecond);
 // Day numbers only: what the drawing costs without the calendar library.
 BENCHMARK_CAPTURE(BM_MonthCalendarPaint, none_day_numbers, csNone, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MonthCalendarLookups, lunar, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MonthCalendarLookups, ganzhi, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QCalendarWidgetPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
