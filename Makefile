@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all bootstrap build run test bench clean
+.PHONY: all bootstrap build run test bench verify clean
 
 all: build
 
@@ -16,8 +16,9 @@ $(BUILD)/build.ninja:
 build: bootstrap $(BUILD)/build.ninja
 	@cmake --build $(BUILD)
 
+# Opens the window; without a display, runs it under Xvfb and saves a screenshot.
 run: build
-	@./$(BUILD)/tools/yuelin-today
+	@if [ -n "$${DISPLAY:-}" ]; then ./$(BUILD)/app/yuelin; else ./scripts/screenshot $(BUILD); fi
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j 2
@@ -26,6 +27,10 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; \
 	  $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+# The fast calendar library against its straightforward forms, everywhere.
+verify: build
+	@./$(BUILD)/tests/calendar_verify
 
 clean:
 	rm -rf $(BUILD)

@@ -28,9 +28,9 @@ inline int WholeToInt32(long double whole) {
 
 inline int Floor32(long double x) { return WholeToInt32(std::floor(x)); }
 
-// Nearest integer, halves to even (the default rounding mode of the FPU).
-inline long double RoundHalfEvenL(long double x) { return std::nearbyint(x); }
-inline int RoundHalfEven(long double x) { return WholeToInt32(std::nearbyint(x)); }
+// Nearest integer, halves to even: the default rounding mode, which the library
+// never changes. (rint gives what nearbyint gives, without saving the FPU state.)
+inline int RoundHalfEven(long double x) { return WholeToInt32(std::rint(x)); }
 
 // x mod n in 0..n-1 for n > 0.
 constexpr int PositiveMod(std::int64_t x, int n) {

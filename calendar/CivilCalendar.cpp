@@ -10,12 +10,14 @@ using cal::Wrap32;
 
 namespace {
 
+// Days before each month of a common year.
+constexpr int kDaysBeforeMonth[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+
 // Days of months 1..Month-1 of Year; months past 12 add nothing.
 std::int64_t DaysBeforeMonth(int Year, int Month) {
-    std::int64_t sum = 0;
-    const int last = std::min(Month - 1, 12);  // Month may be any int
-    for (int i = 1; i <= last; ++i) sum += MonthDayCount(Year, i);
-    return sum;  // 0..335
+    if (Month <= 2) return Month <= 1 ? 0 : 31;
+    const int last = std::min(Month - 1, 12);  // 2..12: February is among the months counted
+    return kDaysBeforeMonth[last] + (IsCalendarLeapYear(Year) ? 1 : 0);  // 59..366
 }
 
 }  // namespace
@@ -113,26 +115,33 @@ int StandardDayNumber(int Year, int Month, int Day) {
 
 bool DateOfStandardDayNumber(int Number, int& Year, int& Month, int& Day) {
     if (Number < 0) return false;
-    int N = Number;
+    std::int64_t N = Number;
     if (N <= 577735) N = N + 2 - Number / 36500 + Number / 146000;  // Julian count to Gregorian walk
-    int Y = 1;
-    for (;;) {
-        const int length = (Y % 4 == 0 && (Y % 100 != 0 || Y % 400 == 0)) ? 366 : 365;
-        if (N <= length) break;
-        N -= length;
-        ++Y;
-    }
+    // Whole Gregorian years from 1 January of year 1, as a walk year by year
+    // would take them: 400-year cycles, then centuries, four-year groups, years.
+    std::int64_t D = N - 1;                       // >= 0: N >= 1 on both branches
+    const std::int64_t cycles = D / 146097;
+    D %= 146097;
+    const std::int64_t centuries = std::min<std::int64_t>(D / 36524, 3);  // the cycle's last day is in century 3
+    D -= centuries * 36524;
+    const std::int64_t groups = D / 1461;
+    D %= 1461;
+    const std::int64_t years = std::min<std::int64_t>(D / 365, 3);        // the group's last day is in year 3
+    D -= years * 365;
+    const int Y = static_cast<int>(cycles * 400 + centuries * 100 + groups * 4 + years + 1);
+    int n = static_cast<int>(D) + 1;             // 1..366
+    // Months by the calendar of Y (a Julian leap year may have the day the walk did not count).
     for (int i = 1; i <= 12; ++i) {
         const int length = MonthDayCount(Y, i);
-        if (length >= N) {
+        if (length >= n) {
             Year = Y;
             Month = i;
-            Day = N;
+            Day = n;
             return true;
         }
-        N -= length;
+        n -= length;
     }
-    return false;
+    return false;  // unreachable: a Gregorian year's days fit the months of either calendar
 }
 
 int WeekdayOf(int Year, int Month, int Day) {

@@ -5,8 +5,8 @@
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
+#include "calendar/SolarTermYear.h"
 
-using cal::Floor32;
 using cal::PositiveMod;
 using cal::Wrap32;
 
@@ -34,8 +34,6 @@ const std::array<const char*, 60> kTaiShenDirections = {
     "房內北", "房內北", "房內北", "房內北", "房內南", "房內南", "房內南", "房內南", "房內南", "房內南",
     "房內東", "房內東", "房內東", "房內東", "房內東", "外東北", "外東北", "外東北", "外東北", "外東北",
     "外東北", "外正東", "外正東", "外正東", "外正東", "外正東", "外東南", "外東南", "外東南", "外東南"};
-
-int TermDay(int Year, int N) { return Floor32(JieQiDayOfYear(Year, N)); }
 
 }  // namespace
 
@@ -72,7 +70,8 @@ int DayNaYinOf(int Year, int Month, int Day) {
 int DayJianOf(int Year, int Month, int Day) {
     // 建 falls on the first 寅 day after 立春; the officer advances daily and
     // repeats on each month-opening term day.
-    const int L = TermDay(Year, 3);
+    const TSolarTermYear terms(Year);
+    const int L = terms.TermDay(3);
     std::int64_t A = -1;
     for (std::int64_t k = std::int64_t{L} + 1; k <= std::int64_t{L} + 13; ++k) {
         int m, d;
@@ -87,10 +86,10 @@ int DayJianOf(int Year, int Month, int Day) {
     std::int64_t r = doy - A;
     if (doy < A) {
         for (int N : {3, 1})
-            if (TermDay(Year, N) > doy) ++r;
+            if (!terms.TermDayAtMost(N, doy)) ++r;
     } else {
         for (int N = 5; N <= 23; N += 2)
-            if (TermDay(Year, N) <= doy) --r;
+            if (terms.TermDayAtMost(N, doy)) --r;
     }
     return PositiveMod(r, 12);
 }

@@ -7,6 +7,7 @@
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
 #include "calendar/LeapMonthTable.h"
+#include "calendar/NewMoonScan.h"
 
 using cal::Floor32;
 using cal::RoundHalfEven;
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kReferenceDay = -310443;          // StandardDayNumber(-849, 1, 21)
 constexpr long double kMeanLunation = 29.530588L;
+constexpr int kLateNewYearsBefore = 241;
 
 // The count of lunations runs a little off in some early eras; these years
 // take it back to the table's months (net: +1 for 238..240, 9..23 and -255;
@@ -32,12 +34,15 @@ std::int64_t EraAdjustment(int Y) {
     return n;
 }
 
-}  // namespace
-
-double LunarMonthOf(int Year, int Month, int Day) {
-    double Moment;
-    double v = LunarDayOf(Year, Month, Day, Moment);
-    if (Moment != -1) v += Moment;
+// The lunar month of a date whose new-moon scan is at hand.
+double LunarMonthOfScan(int Year, int Month, int Day, const TNewMoonScan& scan) {
+    // The day plus its moment; the moment changes nothing whole unless it lies
+    // outside 0..1, which only moons before year 1 give.
+    double v = scan.LunarDay();
+    if (!scan.MomentKeepsDay()) {
+        const double Moment = scan.Moment();
+        if (Moment != -1) v += Moment;
+    }
     // The lunar day, kept whole; 0..99 where a moment before year 1 is far outside 0..1.
     const double d = Floor32(v - 100.0L * Floor32(v / 100.0L));
     const std::int64_t days = Wrap32(std::int64_t{StandardDayNumber(Year, Month, Day)} - kReferenceDay);
@@ -57,13 +62,28 @@ double LunarMonthOf(int Year, int Month, int Day) {
     return RoundHalfEven(FractionModulo(m - 1, 12) + 1.0L);  // 13 wraps to 1
 }
 
+struct TLunarMonthDay {
+    int Month, Day;
+    bool IsLeap;
+};
+
+TLunarMonthDay LunarMonthDayOfScan(int Year, int Month, int Day, const TNewMoonScan& scan) {
+    const int month = Floor32(LunarMonthOfScan(Year, Month, Day, scan));
+    return {month < 0 ? -month : month, scan.LunarDay(), month < 0};
+}
+
+}  // namespace
+
+double LunarMonthOf(int Year, int Month, int Day) {
+    return LunarMonthOfScan(Year, Month, Day, TNewMoonScan(TLunationYear(Year), Month, Day));
+}
+
 bool LunarMonthDayOf(int Year, int Month, int Day, int& LunarMonth, int& LunarDay, bool& IsLeapMonth) {
     if (Year < FirstLunarYear || Year > LastLunarYear) return false;
-    double Moment;
-    LunarDay = Floor32(LunarDayOf(Year, Month, Day, Moment));
-    LunarMonth = Floor32(LunarMonthOf(Year, Month, Day));
-    IsLeapMonth = LunarMonth < 0;
-    if (IsLeapMonth) LunarMonth = -LunarMonth;
+    const TLunarMonthDay md = LunarMonthDayOfScan(Year, Month, Day, TNewMoonScan(TLunationYear(Year), Month, Day));
+    LunarMonth = md.Month;
+    LunarDay = md.Day;
+    IsLeapMonth = md.IsLeap;
     return true;
 }
 
@@ -71,9 +91,14 @@ bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, 
                  bool& IsLeapMonth) {
     if (!LunarMonthDayOf(Year, Month, Day, LunarMonth, LunarDay, IsLeapMonth)) return false;
     LunarYear = Year;
-    int y1, m1, d1;
-    if (DateOfLunarDate(Year, 1, 1, false, y1, m1, d1) && CompareCalendarDate(Year, Month, Day, y1, m1, d1) < 0)
-        LunarYear = Year - 1;
+    // Before year 1 there is no new year to find (its search would probe days
+    // before year 1). From 241 on the search finds a day before April or none;
+    // before, the era adjustments of the month count can put it in December.
+    if (Year >= 1 && (Month <= 3 || Year < kLateNewYearsBefore)) {
+        int y1, m1, d1;
+        if (DateOfLunarDate(Year, 1, 1, false, y1, m1, d1) && CompareCalendarDate(Year, Month, Day, y1, m1, d1) < 0)
+            LunarYear = Year - 1;
+    }
     return true;
 }
 
@@ -87,6 +112,7 @@ bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMon
     bool step = false;  // the one-day bump once the range is two days wide
     int dir = 0;        // 0 none, 1 moved up, 2 moved down
     int ly = LunarYear, pm = 0;
+    TLunationYear constants(LunarYear);
     for (int rounds = 1; lo < hi; ++rounds) {
         if (rounds > 100) return false;
         std::int64_t mid = (lo + hi) / 2;
@@ -94,11 +120,12 @@ bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMon
         if (hi - lo == 1) step = true;
         // A probe with no civil or no lunar date (before year 1, or beyond the
         // table) ends the search without an answer.
-        int cy, cm, cd, lm, ld;
-        bool lp;
+        int cy, cm, cd;
         if (mid < 0 || mid > INT32_MAX || !DateOfStandardDayNumber(static_cast<int>(mid), cy, cm, cd) ||
-            !LunarMonthDayOf(cy, cm, cd, lm, ld, lp))
+            cy > LastLunarYear)
             return false;
+        if (constants.Year != cy) constants = TLunationYear(cy);  // probes keep to one or two years
+        const auto [lm, ld, lp] = LunarMonthDayOfScan(cy, cm, cd, TNewMoonScan(constants, cm, cd));
         if (dir == 1 && lm < pm) ++ly;
         if (dir == 2 && lm > pm) --ly;
         const int r = CompareLunarDate(ly, lm, ld, lp, LunarYear, LunarMonth, LunarDay, IsLeapMonth);

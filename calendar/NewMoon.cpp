@@ -6,6 +6,7 @@
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
+#include "calendar/NewMoonScan.h"
 
 using cal::Floor32;
 using cal::Wrap32;
@@ -22,6 +23,18 @@ bool InRange(int Year, int Month, int Day, int y, int m1, int d1, int m2, int d2
     return Year == y && CompareCalendarDate(Year, Month, Day, y, m1, d1) >= 0 &&
            CompareCalendarDate(Year, Month, Day, y, m2, d2) <= 0;
 }
+
+// Scan step i (0..28) is c = -1 + i / 2.
+double StepC(int step) { return -1.0 + 0.5 * step; }
+
+constexpr int kSteps = 29;
+
+// The periodic terms' largest sum besides Cc: 0.4068 + 0.0021 + 0.0161 + 0.0104 + 0.0074 + 0.0051.
+constexpr long double kPeriodicBound = 0.4479L;
+
+// How far from a whole day a double-precision W must lie to give the same whole day
+// as the extended one (their difference stays below 1e-9 while |W| < 2^22).
+constexpr double kSafeDistance = 1e-7;
 
 }  // namespace
 
@@ -41,63 +54,158 @@ double LunationAngle(double k, double T, double rate, double c0, double c2, doub
     return static_cast<double>(2 * kPi * FractionOf(revolutions) + c0 - c2 * t * t - c3 * t * t * t);
 }
 
-double LunarDayOf(int Year, int Month, int Day, double& Moment) {
-    const double T = static_cast<double>((Year - 1899.5L) / 100);  // centuries from 1900
+TLunationYear::TLunationYear(int Year) : Year(Year) {
+    T = static_cast<double>((Year - 1899.5L) / 100);  // centuries from 1900
     const int K = Floor32(Wrap32(std::int64_t{Year} - 1900) * 12.3685L);  // lunations since 1900
     const long double t = T;
-    const double P = static_cast<double>(LunationAngle(K, T, 0, 0.75933, 0.0002172, 1.55e-7) +
-                                         K * 0.53058868L - 0.000837L * t + 8.0L / 24.0L + 0.5L);
-    const double Cc = static_cast<double>(0.1734L - 0.000393L * t);
-    const double B0 = Wrap32(std::int64_t{K} * 29 + 693595);
-    const double Ms = LunationAngle(K, T, 0.08084821133, Radians(359.2242L), Radians(0.0000333L),
-                                    Radians(0.00000347L));
-    const double Mm = LunationAngle(K, T, 0.07171366128, Radians(306.0253L), Radians(-0.0107306L),
-                                    Radians(-0.00001236L));
-    const double Fm = LunationAngle(K, T, 0.08519585128, Radians(21.2964L), Radians(0.0016528L),
-                                    Radians(0.00000239L));
+    P = static_cast<double>(LunationAngle(K, T, 0, 0.75933, 0.0002172, 1.55e-7) + K * 0.53058868L -
+                            0.000837L * t + 8.0L / 24.0L + 0.5L);
+    Cc = static_cast<double>(0.1734L - 0.000393L * t);
+    B0 = Wrap32(std::int64_t{K} * 29 + 693595);
+    Ms = LunationAngle(K, T, 0.08084821133, Radians(359.2242L), Radians(0.0000333L), Radians(0.00000347L));
+    Mm = LunationAngle(K, T, 0.07171366128, Radians(306.0253L), Radians(-0.0107306L), Radians(-0.00001236L));
+    Fm = LunationAngle(K, T, 0.08519585128, Radians(21.2964L), Radians(0.0016528L), Radians(0.00000239L));
+}
 
-    int R = -1;     // lunar day
-    int E = 0;      // lunar day of the full moon after the matched new moon
-    double G1 = 0;  // time of day of that new moon
-    double G2 = 0;  // time of day of that full moon
-    double H = -1;  // scan step of the matched new moon
-    const int S = StandardDayNumber(Year, Month, Day);
+TNewMoonScan::TNewMoonScan(const TLunationYear& Constants, int Month, int Day) : c_(Constants) {
+    const int Year = c_.Year;
+    S_ = StandardDayNumber(Year, Month, Day);
 
-    // Steps -1, -0.5, ..., 13: whole steps are new moons, half steps full moons.
-    for (int i = 0; i <= 28; ++i) {
-        const double c = -1.0 + 0.5 * i;
-        const double Mc = static_cast<double>(Ms + 0.507984293L * c);
-        const double Mpc = static_cast<double>(Mm + 6.73377553L * c);
-        const double Fc = static_cast<double>(Fm + 6.818486628L * c);
-        const long double V = Cc * std::sin(static_cast<long double>(Mc)) + (1.53058868L * c + P) -
-                              0.4068L * std::sin(static_cast<long double>(Mpc)) +
-                              0.0021L * std::sin(2.0L * Mc) + 0.0161L * std::sin(2.0L * Mpc) +
-                              0.0104L * std::sin(2.0L * Fc) -
-                              0.0074L * std::sin(static_cast<long double>(Mc) - Mpc) -
-                              0.0051L * std::sin(static_cast<long double>(Mc) + Mpc);
-        const double W = static_cast<double>(28.0L * c + B0 + V);
-        const int X = Wrap32(std::int64_t{S} - Floor32(W));  // days since this moon
-        if (std::floor(c) == c && X >= 0 && X <= 29) {
-            H = c;  // a later, more recent new moon replaces an earlier one
-            G1 = FractionOf(W);
-            R = X + 1;
-        }
-        if (H + 0.5 == c) {
-            G2 = FractionOf(W);
-            E = Wrap32(std::int64_t{Floor32(W)} - S + R);
+    const long double spread = std::fabs(MeanW(0)) + std::fabs(MeanW(kSteps - 1));
+    bound_ = std::fabs(static_cast<long double>(c_.Cc)) + kPeriodicBound + 0.01L + spread * 1e-15L;
+    // Where W or the date come near the ends of int, days wrap: scan every step.
+    filtered_ = spread + bound_ < 1e9L && std::abs(S_) < 1000000000;
+    approximate_ = filtered_ && spread < 4e6L && std::fabs(c_.P) < 1e5;
+
+    // The last whole step whose new moon lies 0..29 days before the date.
+    for (int step = kSteps - 1; step >= 0; step -= 2) {
+        if (!CanMatch(step)) continue;
+        const int X = DaysSince(step);
+        if (X >= 0 && X <= 29) {
+            newMoonStep_ = step;
+            R_ = X + 1;
+            break;
         }
     }
+    // The full moon after the last matching new moon that has one (c <= 12),
+    // with the lunar day as it stood then; with none, the step c = -0.5 and -1.
+    int from = newMoonStep_;
+    int fromR = R_;
+    if (from == kSteps - 1) {
+        from = -1;
+        fromR = -1;
+        for (int step = kSteps - 3; step >= 0; step -= 2) {
+            if (!CanMatch(step)) continue;
+            const int X = DaysSince(step);
+            if (X >= 0 && X <= 29) {
+                from = step;
+                fromR = X + 1;
+                break;
+            }
+        }
+    }
+    fullMoonStep_ = from >= 0 ? from + 1 : 1;
+    fullMoonR_ = fromR;
 
     // Two fixed corrections where the series misses the published calendar.
     if (InRange(Year, Month, Day, 1924, 3, 5, 4, 3)) {
-        R = R + 1;
-        if (R > 30) R -= 30;
+        R_ = R_ + 1;
+        if (R_ > 30) R_ -= 30;
     }
     if (InRange(Year, Month, Day, 2018, 11, 7, 12, 6)) {
-        R = R - 1;
-        if (R < 1) R += 30;
+        R_ = R_ - 1;
+        if (R_ < 1) R_ += 30;
     }
+}
 
-    Moment = R == 1 ? G1 : R == E ? G2 : -1.0;
-    return R;
+// W of a step exactly as the scan computes it.
+double TNewMoonScan::ExactW(int step) const {
+    const double c = StepC(step);
+    const double Mc = static_cast<double>(c_.Ms + 0.507984293L * c);
+    const double Mpc = static_cast<double>(c_.Mm + 6.73377553L * c);
+    const double Fc = static_cast<double>(c_.Fm + 6.818486628L * c);
+    const long double V = c_.Cc * std::sin(static_cast<long double>(Mc)) + (1.53058868L * c + c_.P) -
+                          0.4068L * std::sin(static_cast<long double>(Mpc)) + 0.0021L * std::sin(2.0L * Mc) +
+                          0.0161L * std::sin(2.0L * Mpc) + 0.0104L * std::sin(2.0L * Fc) -
+                          0.0074L * std::sin(static_cast<long double>(Mc) - Mpc) -
+                          0.0051L * std::sin(static_cast<long double>(Mc) + Mpc);
+    return static_cast<double>(28.0L * c + c_.B0 + V);
+}
+
+// The same W in double precision, the seven sines from three sine-cosine
+// pairs: within 1e-9 of ExactW for the dates that allow approximation.
+double TNewMoonScan::ApproxW(int step) const {
+    const double c = StepC(step);
+    const double Mc = static_cast<double>(c_.Ms + 0.507984293L * c);
+    const double Mpc = static_cast<double>(c_.Mm + 6.73377553L * c);
+    const double Fc = static_cast<double>(c_.Fm + 6.818486628L * c);
+    double sM, cM, sMp, cMp, sF, cF;
+    __builtin_sincos(Mc, &sM, &cM);
+    __builtin_sincos(Mpc, &sMp, &cMp);
+    __builtin_sincos(Fc, &sF, &cF);
+    const double V = c_.Cc * sM + (1.53058868 * c + c_.P) - 0.4068 * sMp + 0.0021 * (2 * sM * cM) +
+                     0.0161 * (2 * sMp * cMp) + 0.0104 * (2 * sF * cF) - 0.0074 * (sM * cMp - cM * sMp) -
+                     0.0051 * (sM * cMp + cM * sMp);
+    return 28.0 * c + c_.B0 + V;
+}
+
+int TNewMoonScan::FloorW(int step) const {
+    if (approximate_) {
+        const double a = ApproxW(step);
+        const double f = std::floor(a);
+        if (a - f > kSafeDistance && f + 1 - a > kSafeDistance) return static_cast<int>(f);
+    }
+    return Floor32(ExactW(step));
+}
+
+long double TNewMoonScan::MeanW(int step) const {
+    const long double c = StepC(step);
+    return 28.0L * c + c_.B0 + 1.53058868L * c + c_.P;
+}
+
+// Whether a whole step's new moon can lie 0..29 days before the date:
+// W in [S - 29, S + 1).
+bool TNewMoonScan::CanMatch(int step) const {
+    if (!filtered_) return true;
+    const long double mean = MeanW(step);
+    return mean + bound_ >= S_ - 29 && mean - bound_ < S_ + 1;
+}
+
+int TNewMoonScan::DaysSince(int step) const { return Wrap32(std::int64_t{S_} - FloorW(step)); }
+
+int TNewMoonScan::FullMoonLunarDay() const {
+    return Wrap32(std::int64_t{FloorW(fullMoonStep_)} - S_ + fullMoonR_);
+}
+
+int TNewMoonScan::SelectedStep() const {
+    if (R_ == 1) return newMoonStep_;  // -1 when no new moon matched: the moment stays 0
+    if (filtered_) {
+        // E = R needs the full moon's W in [S + R - fullMoonR, +1): rule it out cheaply first.
+        const long double target = std::int64_t{S_} + R_ - fullMoonR_;
+        const long double mean = MeanW(fullMoonStep_);
+        if (mean + bound_ < target || mean - bound_ >= target + 1) return -2;
+    }
+    return R_ == FullMoonLunarDay() ? fullMoonStep_ : -2;
+}
+
+double TNewMoonScan::Moment() const {
+    const int step = SelectedStep();
+    if (step == -2) return -1.0;
+    if (step == -1) return 0.0;
+    return FractionOf(ExactW(step));
+}
+
+bool TNewMoonScan::MomentKeepsDay() const {
+    const int step = SelectedStep();
+    if (step < 0) return true;  // -1 or 0
+    // FractionOf(W) lies in [0, 1) exactly when W >= 0.
+    if (approximate_ && ApproxW(step) > kSafeDistance) return true;
+    const double moment = FractionOf(ExactW(step));
+    return moment >= 0 && moment < 1;
+}
+
+double LunarDayOf(int Year, int Month, int Day, double& Moment) {
+    const TNewMoonScan scan(TLunationYear(Year), Month, Day);
+    Moment = scan.Moment();
+    return scan.LunarDay();
 }

@@ -4,8 +4,8 @@
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
+#include "calendar/SolarTermYear.h"
 
-using cal::Floor32;
 using cal::PositiveMod;
 using cal::Wrap32;
 
@@ -13,8 +13,6 @@ namespace {
 
 // The year before Year in a numbering without year 0.
 int PreviousYear(int Year) { return Year == 1 ? -1 : Wrap32(std::int64_t{Year} - 1); }
-
-int TermDay(int Year, int N) { return Floor32(JieQiDayOfYear(Year, N)); }
 
 }  // namespace
 
@@ -51,21 +49,23 @@ int DayGanZhiOf(int Year, int Month, int Day) {
 }
 
 int YearGanZhiOf(int Year, int Month, int Day) {
-    if (DayOfYearOf(Year, Month, Day) < TermDay(Year, 3)) Year = PreviousYear(Year);  // before 立春
+    const int doy = DayOfYearOf(Year, Month, Day);
+    if (!TSolarTermYear(Year).TermDayAtMost(3, doy)) Year = PreviousYear(Year);  // before 立春
     return GanZhiOfYear(Year);
 }
 
 void SolarMonthOf(int& Year, int& Month, int Day) {
     const int doy = DayOfYearOf(Year, Month, Day);
-    if (doy < TermDay(Year, 3)) {
+    const TSolarTermYear terms(Year);
+    if (!terms.TermDayAtMost(3, doy)) {
         // Before 立春: month 11 until the 小寒 of the date's own year, then 12.
-        Month = doy < TermDay(Year, 1) ? 11 : 12;
+        Month = terms.TermDayAtMost(1, doy) ? 12 : 11;
         Year = PreviousYear(Year);
         return;
     }
     int m = 1;
     for (int i = 1; i <= 12; ++i) {
-        if (TermDay(Year, 2 * i + 1) > doy) break;
+        if (!terms.TermDayAtMost(2 * i + 1, doy)) break;
         m = i;  // i = 12 tests N = 25, the next 小寒, which may fall in December
     }
     Month = m;

@@ -4,16 +4,34 @@
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
+#include "calendar/SolarTermYear.h"
+
+namespace {
+
+constexpr long double kDaysPerTerm = 15.218427L;
+
+// How far from midnight a double-precision instant must lie to give the same day
+// as the extended one (they differ by less than 1e-9 in bounded years).
+constexpr double kSafeDistance = 1e-6;
+
+// The series' year: it counts a year 0, so -1 -> 0 and 0 -> 1.
+int SeriesYear(int Year) { return Year > 0 ? Year : Year + 1; }
+
+// The polynomial part of the series without the term number.
+long double YearPolynomial(long double Y) {
+    const long double m = Y - 100;
+    return (365.2423112L - 6.4e-14L * m * m - 3.047e-8L * m) * Y;
+}
+
+}  // namespace
 
 long double JieQiDayOfYear(int Year, int N) {
-    const int y = Year > 0 ? Year : Year + 1;  // the series counts a year 0: -1 -> 0, 0 -> 1
+    const int y = SeriesYear(Year);
     const long double Y = y;
-    const long double m = Y - 100;
     const long double n = N;
     const long double E = 0.0003L * Y - 0.372781384L - 0.2617913325L * n;
     const long double F = 2.313908653L * Y - 0.439822951L - 3.0443L * n;
-    const long double T = (365.2423112L - 6.4e-14L * m * m - 3.047e-8L * m) * Y + 15.218427L * n +
-                          1721050.71301L +
+    const long double T = YearPolynomial(Y) + kDaysPerTerm * n + 1721050.71301L +
                           (1.945L * std::sin(E) - 0.01206L * std::sin(2 * E)) * (1.048994L - 2.583e-5L * Y) -
                           0.0018L * std::sin(F);
     // Day 0 of January is the day before 1 January: the instant becomes an ordinal day.
@@ -29,7 +47,7 @@ bool JieQiMoment(int Year, int Index, int& Month, int& Day, int& Hour, int& Minu
     for (; month < 12; ++month) {
         const int length = MonthDayCount(Year, month);
         if (c < length + 1) break;
-        c -= length;
+        c -= length;  // exact: c and the result are multiples of c's last bit
     }
     Month = month;
     Day = cal::Floor32(c);
@@ -40,10 +58,82 @@ bool JieQiMoment(int Year, int Index, int& Month, int& Day, int& Hour, int& Minu
 }
 
 int JieQiOfDay(int Year, int Month, int Day) {
-    for (int Index = 0; Index < 24; ++Index) {
-        int m, d, h, mi;
-        if (JieQiMoment(Year, Index, m, d, h, mi) && m == Month && d == Day)
-            return Index >= 2 ? Index - 2 : Index + 22;
+    const TSolarTermYear terms(Year);
+    int index = -1;
+    if (!terms.Bounded()) {
+        // Term days beyond int: compare exactly as the moments come out.
+        for (int i = 0; i < 24 && index < 0; ++i) {
+            int m, d, h, mi;
+            if (JieQiMoment(Year, i, m, d, h, mi) && m == Month && d == Day) index = i;
+        }
+    } else if (Month >= 1 && Month <= 12 && (Month == 1 || Day >= 1) &&
+               (Month == 12 || Day <= MonthDayCount(Year, Month))) {
+        // JieQiMoment puts a term on (Month, Day) exactly when its term day is
+        // this day of the year: January takes the days before the year and
+        // December those after it.
+        index = terms.FirstTermIndexOn(std::int64_t{DayOfYearOf(Year, Month, 0)} + Day);
+    }
+    if (index < 0) return -1;
+    return index >= 2 ? index - 2 : index + 22;
+}
+
+TSolarTermYear::TSolarTermYear(int Year) : year_(Year) {
+    const int y = SeriesYear(Year);
+    const long double Y = y;
+    const long double polynomial = YearPolynomial(Y);
+    base_ = polynomial + 1721050.71301L - StandardDayNumber(y, 1, 0) - 1721425;
+    // |1.945 sin E - 0.01206 sin 2E| * |A| + |0.0018 sin F|, plus rounding.
+    const long double A = 1.048994L - 2.583e-5L * Y;
+    slack_ = (1.945L + 0.01206L) * std::fabs(A) + 0.0018L + 1e-6L +
+             1e-16L * (std::fabs(polynomial) + 2e6L);
+    bounded_ = std::fabs(Y) <= 1e6L && std::fabs(base_) < 1e9L;
+    y_ = y;
+}
+
+long double TSolarTermYear::Estimate(int N) const { return base_ + kDaysPerTerm * N; }
+
+double TSolarTermYear::Approximate(int N) const {
+    const double E = 0.0003 * y_ - 0.372781384 - 0.2617913325 * N;
+    const double F = 2.313908653 * y_ - 0.439822951 - 3.0443 * N;
+    double sE, cE;
+    __builtin_sincos(E, &sE, &cE);
+    const double periodic = (1.945 * sE - 0.01206 * (2 * sE * cE)) * (1.048994 - 2.583e-5 * y_) - 0.0018 * std::sin(F);
+    return static_cast<double>(Estimate(N) + periodic);
+}
+
+int TSolarTermYear::TermDay(int N) const { return cal::Floor32(JieQiDayOfYear(year_, N)); }
+
+bool TSolarTermYear::TermDayAtMost(int N, std::int64_t DayOfYear) const {
+    if (bounded_) {
+        // The term day is at most DayOfYear exactly when the instant is below DayOfYear + 1.
+        const long double limit = DayOfYear + 1;
+        const long double e = Estimate(N);
+        if (e + slack_ < limit) return true;
+        if (e - slack_ >= limit) return false;
+        const double a = Approximate(N);
+        if (a < limit - kSafeDistance) return true;
+        if (a >= limit + kSafeDistance) return false;
+    }
+    return TermDay(N) <= DayOfYear;
+}
+
+int TSolarTermYear::FirstTermIndexOn(std::int64_t DayOfYear) const {
+    int first = 1, last = 24;
+    if (bounded_) {
+        // Only terms whose enclosure reaches into [DayOfYear, DayOfYear + 1) can fall on it.
+        const long double lo = (DayOfYear - slack_ - base_) / kDaysPerTerm;
+        const long double hi = (DayOfYear + 1 + slack_ - base_) / kDaysPerTerm;
+        if (hi < 0 || lo > 25) return -1;
+        first = std::max(first, static_cast<int>(std::ceil(lo - 1e-9L)));
+        last = std::min(last, static_cast<int>(std::floor(hi + 1e-9L)));
+    }
+    for (int N = first; N <= last; ++N) {
+        if (bounded_) {
+            const double a = Approximate(N);
+            if (a < DayOfYear - kSafeDistance || a >= DayOfYear + 1 + kSafeDistance) continue;
+            if (a >= DayOfYear + kSafeDistance && a < DayOfYear + 1 - kSafeDistance) return N - 1;
+        }
+        if (TermDay(N) == DayOfYear) return N - 1;
     }
     return -1;
 }

@@ -1,0 +1,171 @@
+// The calendar library's per-call costs, over every day of 1901..2100, beside
+// the straightforward forms the tests keep as the oracle.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "calendar/CnCalendar.h"
+#include "tests/oracle/StraightforwardCalendar.h"
+
+namespace {
+
+struct Ymd {
+    int y, m, d;
+};
+
+const std::vector<Ymd>& Days() {
+    static const std::vector<Ymd> days = [] {
+        std::vector<Ymd> v;
+        for (int y = 1901; y <= 2100; ++y)
+            for (int m = 1; m <= 12; ++m)
+                for (int d = 1; d <= MonthDayCount(y, m); ++d) v.push_back({y, m, d});
+        return v;
+    }();
+    return days;
+}
+
+// Runs `call` once per iteration on the next day of 1901..2100, round and round.
+// A stride spreads a slow form's fewer iterations over the whole range.
+template <typename Call>
+void OverDays(benchmark::State& state, Call call, std::size_t stride = 1) {
+    const auto& days = Days();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Ymd& day = days[i];
+        benchmark::DoNotOptimize(call(day.y, day.m, day.d));
+        i += stride;
+        if (i >= days.size()) i -= days.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+constexpr std::size_t kSlowStride = 367;  // a prime number of days: every month and year comes round
+
+void LunarDateOf_Fast(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) {
+        int ly, lm, ld;
+        bool leap;
+        return LunarDateOf(y, m, d, ly, lm, ld, leap) + ld;
+    });
+}
+void LunarDateOf_Straightforward(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) {
+        int ly, lm, ld;
+        bool leap;
+        return literal::LunarDateOf(y, m, d, ly, lm, ld, leap) + ld;
+    }, kSlowStride);
+}
+void LunarDayOf_Fast(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) {
+        double moment;
+        return LunarDayOf(y, m, d, moment) + moment;
+    });
+}
+void LunarDayOf_Straightforward(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) {
+        double moment;
+        return literal::LunarDayOf(y, m, d, moment) + moment;
+    }, kSlowStride);
+}
+void JieQiOfDay_Fast(benchmark::State& s) { OverDays(s, [](int y, int m, int d) { return JieQiOfDay(y, m, d); }); }
+void JieQiOfDay_Straightforward(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return literal::JieQiOfDay(y, m, d); }, kSlowStride);
+}
+void MonthGanZhiOf_Fast(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return MonthGanZhiOf(y, m, d); });
+}
+void MonthGanZhiOf_Straightforward(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return literal::MonthGanZhiOf(y, m, d); }, kSlowStride);
+}
+void DayJianOf_Fast(benchmark::State& s) { OverDays(s, [](int y, int m, int d) { return DayJianOf(y, m, d); }); }
+void DayJianOf_Straightforward(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return literal::DayJianOf(y, m, d); }, kSlowStride);
+}
+void YearGanZhiOf_Fast(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return YearGanZhiOf(y, m, d); });
+}
+void YearGanZhiOf_Straightforward(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return literal::YearGanZhiOf(y, m, d); });
+}
+
+void DateOfLunarNewYear(benchmark::State& s) {
+    int y = 1901;
+    for (auto _ : s) {
+        int cy, cm, cd;
+        benchmark::DoNotOptimize(DateOfLunarDate(y, 1, 1, false, cy, cm, cd));
+        if (++y > 2100) y = 1901;
+    }
+}
+void DateOfLunarNewYear_Straightforward(benchmark::State& s) {
+    int y = 1901;
+    for (auto _ : s) {
+        int cy, cm, cd;
+        benchmark::DoNotOptimize(literal::DateOfLunarDate(y, 1, 1, false, cy, cm, cd));
+        if (++y > 2100) y = 1901;
+    }
+}
+void DateOfStandardDayNumber_Fast(benchmark::State& s) {
+    int n = 693594;  // 1901-01-01
+    for (auto _ : s) {
+        int y, m, d;
+        benchmark::DoNotOptimize(DateOfStandardDayNumber(n, y, m, d));
+        if (++n > 766644) n = 693594;
+    }
+}
+void DateOfStandardDayNumber_Straightforward(benchmark::State& s) {
+    int n = 693594;
+    for (auto _ : s) {
+        int y, m, d;
+        benchmark::DoNotOptimize(literal::DateOfStandardDayNumber(n, y, m, d));
+        if (++n > 766644) n = 693594;
+    }
+}
+void JieQiDayOfYear_(benchmark::State& s) {
+    int y = 1901, n = 1;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(JieQiDayOfYear(y, n));
+        if (++n > 24) n = 1, y = y == 2100 ? 1901 : y + 1;
+    }
+}
+void DayGanZhiOf_(benchmark::State& s) { OverDays(s, [](int y, int m, int d) { return DayGanZhiOf(y, m, d); }); }
+void HourGanZhiOf_(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return HourGanZhiOf(y, m, d, d % 24); });
+}
+void Xiu28Of_(benchmark::State& s) { OverDays(s, [](int y, int m, int d) { return Xiu28Of(y, m, d); }); }
+void XingZuoOf_(benchmark::State& s) { OverDays(s, [](int, int m, int d) { return XingZuoOf(m, d); }); }
+void DayNaYinOf_(benchmark::State& s) { OverDays(s, [](int y, int m, int d) { return DayNaYinOf(y, m, d); }); }
+void CalendarDayNumber_(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return CalendarDayNumber(y, m, d); });
+}
+void StandardDayNumber_(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return StandardDayNumber(y, m, d); });
+}
+
+}  // namespace
+
+BENCHMARK(LunarDateOf_Fast);
+BENCHMARK(LunarDateOf_Straightforward)->Iterations(2000);
+BENCHMARK(DateOfLunarNewYear);
+BENCHMARK(DateOfLunarNewYear_Straightforward)->Iterations(2000);
+BENCHMARK(LunarDayOf_Fast);
+BENCHMARK(LunarDayOf_Straightforward)->Iterations(20000);
+BENCHMARK(JieQiOfDay_Fast);
+BENCHMARK(JieQiOfDay_Straightforward);
+BENCHMARK(MonthGanZhiOf_Fast);
+BENCHMARK(MonthGanZhiOf_Straightforward);
+BENCHMARK(DayJianOf_Fast);
+BENCHMARK(DayJianOf_Straightforward);
+BENCHMARK(YearGanZhiOf_Fast);
+BENCHMARK(YearGanZhiOf_Straightforward);
+BENCHMARK(DateOfStandardDayNumber_Fast);
+BENCHMARK(DateOfStandardDayNumber_Straightforward);
+BENCHMARK(JieQiDayOfYear_);
+BENCHMARK(DayGanZhiOf_);
+BENCHMARK(HourGanZhiOf_);
+BENCHMARK(Xiu28Of_);
+BENCHMARK(XingZuoOf_);
+BENCHMARK(DayNaYinOf_);
+BENCHMARK(CalendarDayNumber_);
+BENCHMARK(StandardDayNumber_);
+
+BENCHMARK_MAIN();

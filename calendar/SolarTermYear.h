@@ -1,0 +1,39 @@
+// SolarTermYear: the term days of one year, evaluated only where needed.
+//
+// Without its three periodic terms the series of a term's instant is a cheap
+// polynomial; the periodic terms move it by at most about two days. So most
+// questions about a term day ("is the term day of N on or before this day?",
+// "which term falls on this day?") are settled by that enclosure, and the full
+// series is evaluated only for the terms it leaves open; and before that, a
+// double-precision evaluation settles all but the instants within a hair of
+// midnight. The answers are those of the full series, every time.
+#pragma once
+
+#include <cstdint>
+
+class TSolarTermYear {
+public:
+    explicit TSolarTermYear(int Year);
+
+    // Whether the enclosure applies: term days far inside int (all but absurd years).
+    bool Bounded() const { return bounded_; }
+
+    // Floor(JieQiDayOfYear(Year, N)), the day of the year on which term N falls.
+    int TermDay(int N) const;
+
+    // Whether TermDay(N) <= DayOfYear.
+    bool TermDayAtMost(int N, std::int64_t DayOfYear) const;
+
+    // The first term index 0..23, in index order, whose term day is DayOfYear; -1 for none.
+    int FirstTermIndexOn(std::int64_t DayOfYear) const;
+
+private:
+    long double Estimate(int N) const;
+    double Approximate(int N) const;  // within 1e-9 of the instant for bounded years
+
+    int year_;
+    bool bounded_;
+    long double base_;   // the instant of N = 0 without the periodic terms
+    long double slack_;  // how far the periodic terms (and rounding) can move it
+    double y_;           // the series' year
+};

@@ -1,0 +1,38 @@
+// Label: a caption on a transparent background that can follow its text.
+//
+// With AutoSize on (the default) the width follows the caption; the height
+// stays as laid out, so rows of labels keep their spacing. A left click
+// released over the label raises OnClick.
+//
+//   auto* label = new TLabel(panel);
+//   label->setGeometry(62, 18, 32, 19);
+//   label->SetCaption("甲子");   // width becomes that of the text
+#pragma once
+
+#include <QLabel>
+#include <functional>
+
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* Parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& Caption);
+
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+
+    std::function<void(QObject* Sender)> OnClick;
+
+protected:
+    void changeEvent(QEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+
+    void FitWidth();
+
+private:
+    bool FAutoSize = true;
+    bool FPressed = false;
+};

@@ -1,0 +1,184 @@
+// The today panel of the real window, for clocks fixed by the tests.
+#include <QGroupBox>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "app/Form1.h"
+#include "platform/Clock.h"
+#include "platform/Edit.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "platform/UpDown.h"
+
+namespace {
+
+TDateTime At(int Year, int Month, int Day, int Hour, int Minute, int Second) {
+    return EncodeDate(Year, Month, Day) + EncodeTime(Hour, Minute, Second, 0);
+}
+
+std::string Shown(const TLabel* Label) { return Label->Caption().toStdString(); }
+
+class TodayPanel : public ::testing::Test {
+protected:
+    void SetClock(TDateTime Moment) {
+        clock = Moment;
+        SetClockSource([this] { return clock; });
+    }
+    // A window created at the given moment.
+    TForm1& FormAt(TDateTime Moment) {
+        SetClock(Moment);
+        form = std::make_unique<TForm1>();
+        return *form;
+    }
+    // The panel refreshed at another moment, as a timer tick does.
+    void TickAt(TDateTime Moment) {
+        SetClock(Moment);
+        form->Timer1Timer(form->Timer1);
+    }
+    void TearDown() override { SetClockSource({}); }
+
+    TDateTime clock = 0;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(TodayPanel, IsFilledForTheMomentOfCreationBeforeAnyTick) {
+    // 24 February 2024, 13:05:09: the 15th of the first lunar month of 甲辰, a 戊午 day.
+    TForm1& f = FormAt(At(2024, 2, 24, 13, 5, 9));
+    EXPECT_EQ(Shown(f.bsSkinStdLabel24), "24-February-2024 (Saturday)");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel18), "13:05:09 (1:05:09 pm)");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel23), "2024 年 1 月 十五");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel22), "甲辰 (龍)");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel21), "丙寅");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel20), "戊午");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel17), "己未");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel34), "雙魚");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel35), "胃 / 胃土雉");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel36), "火");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel37), "");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel38), "房床碓外正東");
+    EXPECT_EQ(f.TodayYear, 2024);
+    EXPECT_EQ(f.TodayMonth, 2);
+    EXPECT_EQ(f.TodayDay, 24);
+    EXPECT_EQ(f.TodayHour, 13);
+}
+
+TEST_F(TodayPanel, StartUpPutsTodayIntoTheInputsSpinnersAndCalendar) {
+    const TDateTime moment = At(2024, 2, 24, 13, 5, 9);
+    TForm1& f = FormAt(moment);
+    EXPECT_EQ(f.bsSkinEdit1->Text(), "2024");
+    EXPECT_EQ(f.bsSkinEdit2->Text(), "2");
+    EXPECT_EQ(f.bsSkinEdit3->Text(), "24");
+    EXPECT_EQ(f.bsSkinEdit4->Text(), "13");
+    EXPECT_EQ(f.UpDown1->Position(), 2024);
+    EXPECT_EQ(f.UpDown2->Position(), 2);
+    EXPECT_EQ(f.UpDown3->Position(), 24);
+    EXPECT_EQ(f.UpDown4->Position(), 13);
+    EXPECT_DOUBLE_EQ(f.CnMonthCalendar1->Date(), moment);
+    EXPECT_EQ(f.CnMonthCalendar1->Year(), 2024);
+    EXPECT_EQ(f.CnMonthCalendar1->Month(), 2);
+    EXPECT_EQ(f.CnMonthCalendar1->Day(), 24);
+}
+
+TEST_F(TodayPanel, ClockLineShowsTheTwelveHourClockWithoutLeadingZero) {
+    FormAt(At(2024, 2, 24, 9, 0, 0));
+    const struct {
+        int h, m, s;
+        const char* line;
+        quint16 hour;
+    } cases[] = {
+        {0, 0, 5, "00:00:05 (12:00:05 am)", 0},
+        {12, 0, 0, "12:00:00 (12:00:00 pm)", 12},
+        {13, 5, 9, "13:05:09 (1:05:09 pm)", 13},
+        {23, 59, 59, "23:59:59 (11:59:59 pm)", 23},
+    };
+    for (const auto& c : cases) {
+        TickAt(At(2024, 2, 24, c.h, c.m, c.s));
+        EXPECT_EQ(Shown(form->bsSkinStdLabel18), c.line);
+        EXPECT_EQ(form->TodayHour, c.hour) << c.line;
+    }
+}
+
+TEST_F(TodayPanel, LunarLineCarriesTheLeapMarkOnlyInALeapMonth) {
+    FormAt(At(2023, 3, 20, 8, 0, 0));
+    const struct {
+        int y, m, d;
+        const char* line;
+        bool leap;
+    } cases[] = {
+        {2023, 3, 21, "2023 年 2 月 三十", false},
+        {2023, 3, 22, "2023 年閏 2 月 初一", true},
+        {2023, 4, 19, "2023 年閏 2 月 廿九", true},
+        {2023, 4, 20, "2023 年 3 月 初一", false},
+    };
+    for (const auto& c : cases) {
+        TickAt(At(c.y, c.m, c.d, 8, 0, 0));
+        EXPECT_EQ(Shown(form->bsSkinStdLabel23), c.line);
+        EXPECT_EQ(form->TodayIsLeapMonth, c.leap) << c.line;
+    }
+}
+
+TEST_F(TodayPanel, AnimalIsThatOfTheRunningLunarYearUntilTheLunarNewYear) {
+    FormAt(At(2024, 1, 1, 8, 0, 0));
+    const struct {
+        int m, d;
+        const char* line;
+    } cases[] = {
+        {1, 1, "癸卯 (兔)"},   // before 立春 and the lunar new year
+        {2, 9, "甲辰 (兔)"},   // after 立春, the last day of the lunar year 2023
+        {2, 10, "甲辰 (龍)"},  // the lunar new year
+    };
+    for (const auto& c : cases) {
+        TickAt(At(2024, c.m, c.d, 8, 0, 0));
+        EXPECT_EQ(Shown(form->bsSkinStdLabel22), c.line);
+    }
+}
+
+TEST_F(TodayPanel, SolarTermLineNamesTheTermOnlyOnItsDay) {
+    FormAt(At(2024, 2, 3, 8, 0, 0));
+    EXPECT_EQ(Shown(form->bsSkinStdLabel37), "");
+    TickAt(At(2024, 2, 4, 0, 0, 1));  // 立春 falls at 16:27 that day; the whole day is its own
+    EXPECT_EQ(Shown(form->bsSkinStdLabel37), "立春");
+    TickAt(At(2024, 12, 21, 23, 0, 0));
+    EXPECT_EQ(Shown(form->bsSkinStdLabel37), "冬至");
+    TickAt(At(2024, 12, 22, 0, 0, 0));
+    EXPECT_EQ(Shown(form->bsSkinStdLabel37), "");
+}
+
+TEST_F(TodayPanel, ADateOutsideTheLunarRangeKeepsTheLastLunarDate) {
+    FormAt(At(2024, 2, 24, 13, 5, 9));
+    TickAt(At(2200, 6, 1, 10, 0, 0));
+    EXPECT_EQ(Shown(form->bsSkinStdLabel23), "2024 年 1 月 十五");
+    EXPECT_EQ(form->TodayLunarYear, 2024);
+    EXPECT_EQ(form->TodayLunarMonth, 1);
+    EXPECT_EQ(form->TodayLunarDay, 15);
+    EXPECT_FALSE(form->TodayIsLeapMonth);
+    // The rest of the panel moves on, the animal staying that of the kept lunar year.
+    EXPECT_EQ(Shown(form->bsSkinStdLabel24), "01-June-2200 (Sunday)");
+    EXPECT_EQ(Shown(form->bsSkinStdLabel22), "庚子 (龍)");
+    EXPECT_EQ(form->TodayYear, 2200);
+}
+
+TEST_F(TodayPanel, ValueLabelsGrowToShowTheirWholeText) {
+    TForm1& f = FormAt(At(2024, 9, 18, 13, 5, 9));  // the longest month and weekday names
+    for (const TLabel* label : {f.bsSkinStdLabel24, f.bsSkinStdLabel23, f.bsSkinStdLabel22, f.bsSkinStdLabel18,
+                                f.bsSkinStdLabel35, f.bsSkinStdLabel38}) {
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->Caption()))
+            << label->objectName().toStdString();
+        EXPECT_EQ(label->height(), 19) << label->objectName().toStdString();
+        EXPECT_LE(label->geometry().right(), f.GroupBox1->width()) << label->objectName().toStdString();
+    }
+}
+
+TEST_F(TodayPanel, Timer1RefreshesThePanelEverySecond) {
+    TForm1& f = FormAt(At(2024, 2, 24, 13, 5, 9));
+    EXPECT_EQ(f.Timer1->Interval(), 1000);
+    EXPECT_TRUE(f.Timer1->Enabled());
+    SetClock(At(2024, 2, 25, 0, 0, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.TodayDay == 25; }, 2500));
+    EXPECT_EQ(Shown(f.bsSkinStdLabel18), "00:00:05 (12:00:05 am)");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel24), "25-February-2024 (Sunday)");
+    EXPECT_EQ(Shown(f.bsSkinStdLabel23), "2024 年 1 月 十六");
+}
+
+}  // namespace

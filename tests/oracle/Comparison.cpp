@@ -1,0 +1,179 @@
+#include "tests/oracle/Comparison.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "calendar/CnCalendar.h"
+#include "tests/oracle/StraightforwardCalendar.h"
+
+namespace {
+
+constexpr std::size_t kReported = 5;
+
+struct Checker {
+    TComparison result;
+    std::string where;
+
+    template <typename T>
+    void Same(const char* what, const T& fast, const T& literal) {
+        if (fast == literal) return;
+        ++result.Mismatches;
+        if (result.First.size() < kReported) {
+            std::ostringstream os;
+            os << where << ' ' << what << ": fast " << fast << ", literal " << literal;
+            result.First.push_back(os.str());
+        }
+    }
+    void SameBits(const char* what, double fast, double literal) {
+        Same(what, std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(literal));
+    }
+    void SameBits(const char* what, long double fast, long double literal) {
+        SameBits(what, static_cast<double>(fast), static_cast<double>(literal));
+        Same(what, fast == literal, true);
+    }
+};
+
+// Splits [0, count) into one slice per core and adds up what each finds.
+TComparison OnAllCores(long count, const std::function<void(long, Checker&)>& check) {
+    const long workers = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<Checker> checkers(workers);
+    std::vector<std::thread> threads;
+    for (long w = 0; w < workers; ++w)
+        threads.emplace_back([&, w] {
+            for (long i = w; i < count; i += workers) {
+                ++checkers[w].result.Compared;
+                check(i, checkers[w]);
+            }
+        });
+    for (auto& t : threads) t.join();
+    TComparison total;
+    for (auto& c : checkers) total.Add(c.result);
+    return total;
+}
+
+struct Ymd {
+    int y, m, d;
+};
+
+std::vector<Ymd> DaysOf(int firstYear, int lastYear, int step) {
+    std::vector<Ymd> days;
+    long n = 0;
+    for (int y = firstYear; y <= lastYear; ++y) {
+        if (y == 0) continue;
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= MonthDayCount(y, m); ++d)
+                if (CalendarKindOf(y, m, d) != TCalendarKind::Gap && n++ % step == 0) days.push_back({y, m, d});
+    }
+    return days;
+}
+
+// The straightforward LunarDateOf, with the lunar new year (a pure function of
+// the year) searched once per year instead of once per day.
+struct LiteralNewYears {
+    int first;
+    std::vector<Ymd> dates;
+    std::vector<bool> found;
+
+    LiteralNewYears(int firstYear, int lastYear) : first(firstYear) {
+        const int count = lastYear - firstYear + 1;
+        dates.resize(count);
+        found.resize(count);
+        OnAllCores(count, [&](long i, Checker&) {
+            Ymd& nd = dates[i];
+            found[i] = literal::DateOfLunarDate(first + static_cast<int>(i), 1, 1, false, nd.y, nd.m, nd.d);
+        });
+    }
+
+    bool LunarDateOf(int y, int m, int d, int& ly, int& lm, int& ld, bool& leap) const {
+        if (!literal::LunarMonthDayOf(y, m, d, lm, ld, leap)) return false;
+        ly = y;
+        const std::size_t i = static_cast<std::size_t>(y - first);
+        if (found[i] && CompareCalendarDate(y, m, d, dates[i].y, dates[i].m, dates[i].d) < 0) ly = y - 1;
+        return true;
+    }
+};
+
+}  // namespace
+
+void TComparison::Add(const TComparison& other) {
+    Compared += other.Compared;
+    Mismatches += other.Mismatches;
+    for (const auto& s : other.First)
+        if (First.size() < kReported) First.push_back(s);
+}
+
+TComparison CompareDays(int firstYear, int lastYear, int step) {
+    const std::vector<Ymd> days = DaysOf(firstYear, lastYear, step);
+    const LiteralNewYears newYears(std::max(firstYear, -849), std::min(lastYear, 2100));
+    return OnAllCores(static_cast<long>(days.size()), [&](long i, Checker& c) {
+        const auto [y, m, d] = days[i];
+        c.where = std::to_string(y) + '-' + std::to_string(m) + '-' + std::to_string(d);
+        c.Same("DayOfYearOf", DayOfYearOf(y, m, d), literal::DayOfYearOf(y, m, d));
+        c.Same("CalendarDayNumber", CalendarDayNumber(y, m, d), literal::CalendarDayNumber(y, m, d));
+        c.Same("StandardDayNumber", StandardDayNumber(y, m, d), literal::StandardDayNumber(y, m, d));
+        c.Same("JieQiOfDay", JieQiOfDay(y, m, d), literal::JieQiOfDay(y, m, d));
+        c.Same("DayGanZhiOf", DayGanZhiOf(y, m, d), literal::DayGanZhiOf(y, m, d));
+        c.Same("YearGanZhiOf", YearGanZhiOf(y, m, d), literal::YearGanZhiOf(y, m, d));
+        c.Same("MonthGanZhiOf", MonthGanZhiOf(y, m, d), literal::MonthGanZhiOf(y, m, d));
+        c.Same("Xiu28Of", Xiu28Of(y, m, d), literal::Xiu28Of(y, m, d));
+        c.Same("DayJianOf", DayJianOf(y, m, d), literal::DayJianOf(y, m, d));
+        int fy = y, fm = m, ly = y, lm = m;
+        SolarMonthOf(fy, fm, d);
+        literal::SolarMonthOf(ly, lm, d);
+        c.Same("SolarMonthOf", fy * 100 + fm, ly * 100 + lm);
+
+        double fastMoment = 0, literalMoment = 0;
+        c.SameBits("LunarDayOf", LunarDayOf(y, m, d, fastMoment), literal::LunarDayOf(y, m, d, literalMoment));
+        c.SameBits("LunarDayOf moment", fastMoment, literalMoment);
+        c.SameBits("LunarMonthOf", LunarMonthOf(y, m, d), literal::LunarMonthOf(y, m, d));
+        int a[4] = {-9, -9, -9, -9}, b[4] = {-9, -9, -9, -9};
+        bool al = false, bl = false;
+        const bool fastOk = LunarDateOf(y, m, d, a[0], a[1], a[2], al);
+        const bool literalOk = y < -849 || y > 2100 ? literal::LunarDateOf(y, m, d, b[0], b[1], b[2], bl)
+                                                    : newYears.LunarDateOf(y, m, d, b[0], b[1], b[2], bl);
+        c.Same("LunarDateOf result", fastOk, literalOk);
+        c.Same("LunarDateOf", ((a[0] * 100 + a[1]) * 100 + a[2]) * 2 + al, ((b[0] * 100 + b[1]) * 100 + b[2]) * 2 + bl);
+        // LunarDateOf's month, day and leap flag are LunarMonthDayOf's.
+        a[1] = a[2] = -9;
+        al = false;
+        const bool fastMd = LunarMonthDayOf(y, m, d, a[1], a[2], al);
+        c.Same("LunarMonthDayOf", (fastMd * 10000 + a[1] * 100 + a[2]) * 2 + al,
+               (literalOk * 10000 + b[1] * 100 + b[2]) * 2 + bl);
+    });
+}
+
+TComparison CompareDayNumbers(int first, int last) {
+    return OnAllCores(static_cast<long>(last) - first + 1, [&](long i, Checker& c) {
+        const int n = first + static_cast<int>(i);
+        int a[3] = {-9, -9, -9}, b[3] = {-9, -9, -9};
+        const bool fastOk = DateOfStandardDayNumber(n, a[0], a[1], a[2]);
+        const bool literalOk = literal::DateOfStandardDayNumber(n, b[0], b[1], b[2]);
+        c.where = std::to_string(n);
+        c.Same("DateOfStandardDayNumber", (fastOk * 100000LL + a[0]) * 10000 + a[1] * 100 + a[2],
+               (literalOk * 100000LL + b[0]) * 10000 + b[1] * 100 + b[2]);
+    });
+}
+
+TComparison CompareYears(int firstYear, int lastYear) {
+    return OnAllCores(lastYear - firstYear + 1, [&](long i, Checker& c) {
+        const int y = firstYear + static_cast<int>(i);
+        c.where = std::to_string(y);
+        int a[3] = {-9, -9, -9}, b[3] = {-9, -9, -9};
+        const bool fastOk = DateOfLunarDate(y, 1, 1, false, a[0], a[1], a[2]);
+        const bool literalOk = literal::DateOfLunarDate(y, 1, 1, false, b[0], b[1], b[2]);
+        c.Same("DateOfLunarDate", (fastOk * 100000LL + a[0]) * 10000 + a[1] * 100 + a[2],
+               (literalOk * 100000LL + b[0]) * 10000 + b[1] * 100 + b[2]);
+        for (int n = 0; n <= 26; ++n) c.SameBits("JieQiDayOfYear", JieQiDayOfYear(y, n), literal::JieQiDayOfYear(y, n));
+        for (int k = 0; k < 24; ++k) {
+            int f[4] = {}, l[4] = {};
+            JieQiMoment(y, k, f[0], f[1], f[2], f[3]);
+            literal::JieQiMoment(y, k, l[0], l[1], l[2], l[3]);
+            c.Same("JieQiMoment", ((f[0] * 100LL + f[1]) * 100 + f[2]) * 100 + f[3],
+                   ((l[0] * 100LL + l[1]) * 100 + l[2]) * 100 + l[3]);
+        }
+    });
+}

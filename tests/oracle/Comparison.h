@@ -1,0 +1,28 @@
+// Comparison: the library's fast forms against the straightforward forms,
+// over runs of days, standard day numbers and years, on all cores.
+//
+// Every comparison is bit for bit: integers equal, doubles with the same bits.
+// A run reports how many days (numbers, years) disagreed and the first few.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TComparison {
+    long Compared = 0;
+    long Mismatches = 0;
+    std::vector<std::string> First;  // the first few disagreements, described
+
+    void Add(const TComparison& other);
+};
+
+// Every `step`-th day from firstYear-01-01 to lastYear-12-31 of the civil
+// calendar (the 1582 gap skipped): the day counts, solar terms, Gan-Zhi,
+// officers, lunar days and lunar dates.
+TComparison CompareDays(int firstYear, int lastYear, int step);
+
+// Every standard day number from first to last: DateOfStandardDayNumber.
+TComparison CompareDayNumbers(int first, int last);
+
+// Every year from firstYear to lastYear: the lunar new year and the 24 term moments.
+TComparison CompareYears(int firstYear, int lastYear);

@@ -1,0 +1,124 @@
+// The straightforward form of this part of the library, kept as the oracle
+// that the fast library is compared with bit for bit.
+#include <cmath>
+#include <cstdint>
+
+#include "calendar/Arithmetic.h"
+#include "tests/oracle/StraightforwardCalendar.h"
+#include "calendar/LeapMonthTable.h"
+
+namespace literal {
+
+using cal::Floor32;
+using cal::RoundHalfEven;
+using cal::Wrap32;
+
+namespace {
+
+constexpr int kReferenceDay = -310443;          // StandardDayNumber(-849, 1, 21)
+constexpr long double kMeanLunation = 29.530588L;
+
+// The count of lunations runs a little off in some early eras; these years
+// take it back to the table's months (net: +1 for 238..240, 9..23 and -255;
+// +3 for -721..-256; +4 for -849..-722).
+std::int64_t EraAdjustment(int Y) {
+    std::int64_t n = 0;
+    if (Y <= 240) n += 1;
+    if (Y <= 237) n -= 1;
+    if (Y < 24) n += 1;
+    if (Y < 9) n -= 1;
+    if (Y <= -255) n += 1;
+    if (Y <= -256) n += 2;
+    if (Y <= -722) n += 1;
+    return n;
+}
+
+}  // namespace
+
+double LunarMonthOf(int Year, int Month, int Day) {
+    double Moment;
+    double v = LunarDayOf(Year, Month, Day, Moment);
+    if (Moment != -1) v += Moment;
+    // The lunar day, kept whole; 0..99 where a moment before year 1 is far outside 0..1.
+    const double d = Floor32(v - 100.0L * Floor32(v / 100.0L));
+    const std::int64_t days = Wrap32(std::int64_t{StandardDayNumber(Year, Month, Day)} - kReferenceDay);
+    std::int64_t n = RoundHalfEven((days - static_cast<long double>(d)) / kMeanLunation) -
+                     std::int64_t{LeapMonthCountOf(Year)};
+    n += EraAdjustment(Year);
+    int m = RoundHalfEven(FractionModulo(static_cast<double>(n - 3), 12) + 1.0L);  // 1..12 for n >= 3
+    const int leapPrevious = LeapMonthOf(Wrap32(std::int64_t{Year} - 1));
+    const int leap = LeapMonthOf(Year);
+    // The leap month of last year still running in January.
+    if (leapPrevious == m && Month == 1 && Day < d) return -m;
+    if (leap == m) {
+        if ((Month != 1 && Month != 2) || leap == 12) return -m;
+        return m + 1;
+    }
+    if (leap > m || (Month < m && leap > 0)) m = m + 1;
+    return RoundHalfEven(FractionModulo(m - 1, 12) + 1.0L);  // 13 wraps to 1
+}
+
+bool LunarMonthDayOf(int Year, int Month, int Day, int& LunarMonth, int& LunarDay, bool& IsLeapMonth) {
+    if (Year < FirstLunarYear || Year > LastLunarYear) return false;
+    double Moment;
+    LunarDay = Floor32(LunarDayOf(Year, Month, Day, Moment));
+    LunarMonth = Floor32(LunarMonthOf(Year, Month, Day));
+    IsLeapMonth = LunarMonth < 0;
+    if (IsLeapMonth) LunarMonth = -LunarMonth;
+    return true;
+}
+
+bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,
+                 bool& IsLeapMonth) {
+    if (!LunarMonthDayOf(Year, Month, Day, LunarMonth, LunarDay, IsLeapMonth)) return false;
+    LunarYear = Year;
+    int y1, m1, d1;
+    if (DateOfLunarDate(Year, 1, 1, false, y1, m1, d1) && CompareCalendarDate(Year, Month, Day, y1, m1, d1) < 0)
+        LunarYear = Year - 1;
+    return true;
+}
+
+// A bisection over standard day numbers, tracking the lunar year across probes
+// by the direction of each move and whether the lunar month wrapped.
+bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMonth, int& Year, int& Month,
+                     int& Day) {
+    if (IsLeapMonth && LeapMonthOrZero(LunarYear) != LunarMonth) return false;
+    std::int64_t lo = StandardDayNumber(LunarYear, 1, 1);
+    std::int64_t hi = StandardDayNumber(Wrap32(std::int64_t{LunarYear} + 1), 12, 31);
+    bool step = false;  // the one-day bump once the range is two days wide
+    int dir = 0;        // 0 none, 1 moved up, 2 moved down
+    int ly = LunarYear, pm = 0;
+    for (int rounds = 1; lo < hi; ++rounds) {
+        if (rounds > 100) return false;
+        std::int64_t mid = (lo + hi) / 2;
+        if (step) mid += 1;
+        if (hi - lo == 1) step = true;
+        // A probe with no civil or no lunar date (before year 1, or beyond the
+        // table) ends the search without an answer.
+        int cy, cm, cd, lm, ld;
+        bool lp;
+        if (mid < 0 || mid > INT32_MAX || !DateOfStandardDayNumber(static_cast<int>(mid), cy, cm, cd) ||
+            !LunarMonthDayOf(cy, cm, cd, lm, ld, lp))
+            return false;
+        if (dir == 1 && lm < pm) ++ly;
+        if (dir == 2 && lm > pm) --ly;
+        const int r = CompareLunarDate(ly, lm, ld, lp, LunarYear, LunarMonth, LunarDay, IsLeapMonth);
+        if (r == 0) {
+            Year = cy;
+            Month = cm;
+            Day = cd;
+            return true;
+        }
+        if (r < 0) {
+            lo = mid;
+            dir = 1;
+        } else {
+            hi = mid;
+            dir = 2;
+        }
+        pm = lm;
+    }
+    return false;
+}
+
+}  // namespace literal

@@ -1,0 +1,27 @@
+// make verify: the fast library against the straightforward forms on every day
+// of the lunar table (-849..2100), every standard day number of the years
+// 1..9999 and every lunar year. Takes a few minutes on two cores.
+#include <cstdio>
+
+#include "calendar/CnCalendar.h"
+#include "tests/oracle/Comparison.h"
+
+namespace {
+
+bool Report(const char* what, const TComparison& c) {
+    std::printf("%-48s %10ld compared, %ld disagree\n", what, c.Compared, c.Mismatches);
+    for (const auto& s : c.First) std::printf("    %s\n", s.c_str());
+    return c.Mismatches == 0;
+}
+
+}  // namespace
+
+int main() {
+    bool ok = true;
+    ok &= Report("every day of -849..2100", CompareDays(-849, 2100, 1));
+    ok &= Report("every standard day number of 1-01-01..9999-12-31",
+                 CompareDayNumbers(StandardDayNumber(1, 1, 1), StandardDayNumber(9999, 12, 31)));
+    ok &= Report("every year of -849..2100", CompareYears(-849, 2100));
+    std::printf("%s\n", ok ? "verify: the fast forms agree everywhere" : "verify: DISAGREEMENT");
+    return ok ? 0 : 1;
+}
