@@ -1,6 +1,7 @@
 #include "widgets/NavigationLabel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 TNavigationLabel::TNavigationLabel(const QString& Caption, QWidget* Parent) : QLabel(Caption, Parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -11,18 +12,21 @@ TNavigationLabel::TNavigationLabel(const QString& Caption, QWidget* Parent) : QL
 }
 
 void TNavigationLabel::SetLook(const QFont& Font, const QColor& TextColor) {
-    bool changed = false;
     if (font() != Font) {
         setFont(Font);
-        changed = true;
+        adjustSize();
     }
-    if (palette().color(QPalette::WindowText) != TextColor) {
-        QPalette p = palette();
-        p.setColor(QPalette::WindowText, TextColor);
-        setPalette(p);
-        changed = true;
+    if (FTextColor != TextColor) {
+        FTextColor = TextColor;
+        update();
     }
-    if (changed) adjustSize();
+}
+
+void TNavigationLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(FTextColor);
+    p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
 }
 
 void TNavigationLabel::mousePressEvent(QMouseEvent* Event) {

@@ -3,7 +3,8 @@
 // A left-button press and release on the label runs OnClick. The label never
 // takes the keyboard focus and keeps its press to itself, so clicking it moves
 // neither the focus nor anything of the widget underneath. Its background is
-// transparent and it sizes itself to its text.
+// transparent, it sizes itself to its text and draws that text in its own
+// colour, whatever colour a style sheet gives labels.
 #pragma once
 
 #include <QLabel>
@@ -20,12 +21,15 @@ public:
     // The label's font and text colour, resized to its text; nothing happens
     // when both are already so.
     void SetLook(const QFont& Font, const QColor& TextColor);
+    QColor TextColor() const { return FTextColor; }
 
 protected:
+    void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
 
 private:
     bool FPressed = false;
+    QColor FTextColor{Qt::white};
 };

@@ -1,4 +1,6 @@
 // What the control paints, read back from grabbed images, and the texts of a cell.
+#include <QLabel>
+
 #include "calendar/CnCalendar.h"
 #include "tests/widgets/CalendarFixture.h"
 
@@ -206,6 +208,21 @@ TEST_F(PaintTest, FocusFrameInvertsADottedRingInsideTheSelectedCell) {
     const int perimeter = 2 * (r.width() + r.height()) - 4;
     EXPECT_EQ(ring(focused), perimeter / 2);  // every other pixel
     EXPECT_NE(focused.pixelColor(r.topLeft()), focused.pixelColor(r.topLeft() + QPoint(1, 0)));
+}
+
+TEST_F(PaintTest, LabelsKeepTheTitleTextColourUnderAStyleSheet) {
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QWidget { color: #24313d; } QLabel { color: #24313d; }"));
+    Cal->SetShowYearButton(true);
+    Cal->CalColors()->SetTitleTextColor(ToTColor(QColor(255, 128, 0)));
+    Settle();
+    const QImage shot = Shot();
+    qApp->setStyleSheet(sheet);
+    auto* label = Cal->findChild<QLabel*>("lblNextYear");
+    ASSERT_TRUE(label);
+    const QRect r = label->geometry();
+    EXPECT_GT(Count(shot, r, QColor(255, 128, 0)), 5);
+    EXPECT_EQ(Count(shot, r, QColor(0x24, 0x31, 0x3d)), 0);
 }
 
 // --- Texts of a cell -----------------------------------------------------
