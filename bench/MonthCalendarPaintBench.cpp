@@ -1,0 +1,94 @@
+// A full paint of the month calendar, offscreen into an image, beside a full
+// paint of Qt's own calendar widget of the same size.
+//
+// Each benchmark paints once before it is timed, so that loading the fonts and
+// filling the glyph caches is not counted.
+#include <benchmark/benchmark.h>
+
+#include <QCalendarWidget>
+#include <QImage>
+
+#include "platform/Application.h"
+#include "platform/DateTime.h"
+#include "widgets/CnMonthCalendar.h"
+
+namespace {
+
+constexpr int Width = 335;
+constexpr int Height = 300;
+
+// The calendar as the main window sets it up.
+void SetUp(TCnMonthCalendar& Cal) {
+    Cal.resize(Width, Height);
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(12);
+    Cal.setFont(font);
+    Cal.CalColors()->SetDaySelectTextColor(clWhite);
+    Cal.SetShowMonthButton(true);
+    Cal.SetShowYearButton(true);
+    Cal.SetDate(EncodeDate(2010, 3, 3));
+    Cal.show();
+}
+
+void PaintLoop(benchmark::State& State, QWidget& Widget) {
+    QImage image(Widget.size(), QImage::Format_ARGB32_Premultiplied);
+    Widget.render(&image);  // warm-up
+    for (auto _ : State) {
+        Widget.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_MonthCalendarPaint(benchmark::State& State, TCnCalStyle Style, bool GanZhi) {
+    TCnMonthCalendar cal;
+    SetUp(cal);
+    cal.SetCalStyle(Style);
+    cal.SetShowGanZhi(GanZhi);
+    PaintLoop(State, cal);
+}
+
+// Only the calendar look-ups a full paint of the grid makes, without drawing:
+// a paint's cost less this is what the drawing itself costs.
+void BM_MonthCalendarLookups(benchmark::State& State, bool GanZhi) {
+    TCnMonthCalendar cal;
+    SetUp(cal);
+    for (auto _ : State) {
+        for (int n = 0; n < 42; ++n) {
+            const TDate d = cal.FirstDate() + n;
+            if (!cal.GetJieQi(d).isEmpty()) continue;
+            if (GanZhi)
+                benchmark::DoNotOptimize(cal.GetGanZhi(d));
+            else
+                benchmark::DoNotOptimize(cal.ToLunar(d));
+        }
+        if (GanZhi) benchmark::DoNotOptimize(cal.GetGanZhi(cal.Date()));  // the title
+    }
+}
+
+void BM_QCalendarWidgetPaint(benchmark::State& State) {
+    QCalendarWidget cal;
+    cal.resize(Width, Height);
+    cal.setSelectedDate(QDate(2010, 3, 3));
+    cal.show();
+    PaintLoop(State, cal);
+}
+
+BENCHMARK_CAPTURE(BM_MonthCalendarPaint, bottom_lunar, csBottom, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MonthCalendarPaint, bottom_ganzhi, csBottom, true)->Unit(benchmark::kMicrosecond);
+// Day numbers only: what the drawing costs without the calendar library.
+BENCHMARK_CAPTURE(BM_MonthCalendarPaint, none_day_numbers, csNone, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MonthCalendarLookups, lunar, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MonthCalendarLookups, ganzhi, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QCalendarWidgetPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#include "widgets/CnCalColors.h"
+
+#include "widgets/CnMonthCalendar.h"
+
+TCnCalColors::TCnCalColors(TCnMonthCalendar* AOwner) : FOwner(AOwner), FColors(InitialColors) {}
+
+void TCnCalColors::Assign(const TCnCalColors* Source) {
+    if (Source && Source != this) FColors = Source->FColors;
+}
+
+TColor TCnCalColors::CalColor(int Index) const {
+    return Index >= 0 && Index < ColorCount ? FColors[Index] : clBlack;
+}
+
+void TCnCalColors::SetCalColor(int Index, TColor Color) {
+    if (Index < 0 || Index >= ColorCount) return;
+    FColors[Index] = Color;
+    if (FOwner) FOwner->CalColorsChanged();
+}

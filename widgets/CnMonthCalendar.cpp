@@ -1,0 +1,224 @@
+// The control's model: construction, properties, date fields and geometry.
+#include "widgets/CnMonthCalendar.h"
+
+#include <QFontMetrics>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <cmath>
+
+#include "platform/Clock.h"
+#include "platform/FormatDateTime.h"
+#include "platform/Application.h"
+#include "widgets/NavigationLabel.h"
+
+namespace {
+
+// Nearest integer, halves to the even neighbour (10.5 -> 10, 11.5 -> 12).
+int RoundHalfEven(double X) {
+    double f = std::floor(X);
+    const double rest = X - f;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(f, 2.0) != 0.0)) f += 1.0;
+    return static_cast<int>(f);
+}
+
+QString FormatQ(const char* Pattern, TDateTime Moment) {
+    return QString::fromStdString(FormatDateTime(Pattern, Moment));
+}
+
+int BottomOf(const QRect& R) { return R.y() + R.height(); }
+
+}  // namespace
+
+TCnMonthCalendar::TCnMonthCalendar(QWidget* Parent) : QWidget(Parent) {
+    // Every pixel is painted here; the repaints of single cells must not be
+    // erased first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // OnMouseMove sees moves without a button too
+
+    FDate = Today();
+    FViewDate = FDate;
+    FCalColors = new TCnCalColors(this);
+    UpdateDateFields();
+    resize(360, 240);
+    setFont(QFont(QStringLiteral("宋体"), 9));
+    // Tab reaches the control; a mouse press focuses it explicitly (MouseDown),
+    // so that a press on a navigation label leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    FShowGanZhi = false;
+
+    FLabelFont = QFont(font().family());
+    FLabelFont.setPointSize(12);
+    FLabelFont.setBold(true);
+    const struct {
+        TNavigationLabel*& Label;
+        const char* Name;
+        const char* Caption;
+        void (TCnMonthCalendar::*Step)();
+    } labels[] = {
+        {lblPrevMonth, "lblPrevMonth", "<", &TCnMonthCalendar::PriorMonth},
+        {lblNextMonth, "lblNextMonth", ">", &TCnMonthCalendar::NextMonth},
+        {lblPrevYear, "lblPrevYear", "<<", &TCnMonthCalendar::PriorYear},
+        {lblNextYear, "lblNextYear", ">>", &TCnMonthCalendar::NextYear},
+    };
+    for (const auto& l : labels) {
+        l.Label = new TNavigationLabel(QString(), this);
+        l.Label->setObjectName(QLatin1String(l.Name));
+        l.Label->hide();
+        l.Label->move(10, 20);
+        l.Label->SetLook(FLabelFont, DrawColor(FCalColors->TitleTextColor()));
+        l.Label->setText(QLatin1String(l.Caption));
+        l.Label->adjustSize();
+        const auto step = l.Step;
+        l.Label->OnClick = [this, step] { GuardHandler([this, step] { (this->*step)(); }); };
+    }
+}
+
+TCnMonthCalendar::~TCnMonthCalendar() {
+    delete FCalColors;
+    // The labels are children and go with the widget.
+}
+
+QColor TCnMonthCalendar::DrawColor(TColor Color) const { return ColorToQColor(Color, palette()); }
+
+void TCnMonthCalendar::CalColorsChanged() {
+    if (FCreated) update();
+}
+
+void TCnMonthCalendar::SetCalColors(const TCnCalColors* Value) {
+    if (Value != FCalColors) FCalColors->Assign(Value);
+}
+
+void TCnMonthCalendar::SetCalStyle(TCnCalStyle Value) {
+    if (Value == FCalStyle) return;
+    FCalStyle = Value;
+    CalcLayout();
+    update();
+}
+
+void TCnMonthCalendar::SetShowGanZhi(bool Value) {
+    if (Value == FShowGanZhi) return;
+    FShowGanZhi = Value;
+    update();
+}
+
+void TCnMonthCalendar::SetShowMonthButton(bool Value) {
+    FShowMonthButton = Value;
+    lblPrevMonth->setVisible(Value);
+    lblNextMonth->setVisible(Value);
+}
+
+void TCnMonthCalendar::SetShowYearButton(bool Value) {
+    FShowYearButton = Value;
+    lblNextYear->setVisible(Value);
+    lblPrevYear->setVisible(Value);
+}
+
+void TCnMonthCalendar::UpdateDateFields() {
+    int y, m, d;
+    DecodeDate(FDate, y, m, d);
+    FYear = static_cast<quint16>(y);
+    FMonth = static_cast<quint16>(m);
+    FDay = static_cast<quint16>(d);
+    const TDate first = EncodeDate(y, m, 1);
+    int w = DayOfWeek(first);
+    if (w == 1) w = 8;  // a month that begins on a Sunday shows the whole week before
+    FFirstDate = first + 1 - w;
+}
+
+QRect TCnMonthCalendar::DateCellRect(TDate D) const {
+    const int n = static_cast<int>(std::trunc(std::fabs(D - FFirstDate)));
+    return QRect(FDaysRect.x() + FCellWidth * (n % 7), FDaysRect.y() + FCellHeight * (n / 7), FCellWidth,
+                 FCellHeight);
+}
+
+QFont TCnMonthCalendar::SizedFont(int PointSize, bool Bold) const {
+    QFont f = font();
+    f.setPointSize(PointSize > 0 ? PointSize : 1);
+    f.setBold(Bold);
+    return f;
+}
+
+int TCnMonthCalendar::FitFontSize(const QString& Text, int MaxWidth, int MaxHeight) const {
+    QFont f = font();
+    int size = 5;
+    for (; size < 73; ++size) {
+        f.setPointSize(size);
+        const QFontMetrics fm(f, this);
+        if (fm.horizontalAdvance(Text) > MaxWidth || fm.height() > MaxHeight) break;
+    }
+    return size - 1;
+}
+
+void TCnMonthCalendar::CalcLayout() {
+    FCellWidth = width() / 7;
+    FCellHeight = height() / 8;
+    FTitleRect = QRect(0, 0, width(), FCellHeight);
+
+    FTitleTextSize =
+        FitFontSize(FormatQ("yyyy年mm月", FDate), FTitleRect.width(), RoundHalfEven(0.8 * FTitleRect.height()));
+    LBTextSize = RoundHalfEven(0.8 * FTitleTextSize);
+    FWeekTextSize = FitFontSize(FormatQ("ddd", FDate), RoundHalfEven(1.2 * FCellWidth), FCellHeight);
+
+    // The samples only measure: the widest day number and a one- or
+    // two-character lunar text.
+    const QString dd = FormatQ("dd", FDate);
+    switch (FCalStyle) {
+    case csNone:
+        FDaySize = FitFontSize(dd, FCellWidth, FCellHeight);
+        break;
+    case csRight:
+        FDaySize = FitFontSize(dd, (FCellWidth / 3) * 2, FCellHeight);
+        FLunarDaySize = FitFontSize(QStringLiteral("九"), FCellWidth / 3, FCellHeight / 2);
+        break;
+    case csBottom:
+        FDaySize = FitFontSize(dd, FCellWidth, (FCellHeight / 5) * 3);
+        FLunarDaySize = FitFontSize(QStringLiteral("九九"), FCellWidth, (FCellHeight / 5) * 2);
+        break;
+    }
+
+    FWeekRect = QRect(0, BottomOf(FTitleRect), 7 * FCellWidth, FCellHeight);
+    FDaysRect = QRect(0, BottomOf(FWeekRect), 7 * FCellWidth, 6 * FCellHeight);
+
+    StyleLabels();
+    PlaceLabels();
+}
+
+void TCnMonthCalendar::StyleLabels() {
+    if (LBTextSize <= 0) return;  // no layout yet
+    QFont f = FLabelFont;
+    f.setPointSize(LBTextSize);
+    const QColor c = DrawColor(FCalColors->TitleTextColor());
+    for (TNavigationLabel* l : {lblPrevMonth, lblNextMonth, lblPrevYear, lblNextYear}) l->SetLook(f, c);
+}
+
+void TCnMonthCalendar::PlaceLabels() {
+    const int T = BottomOf(FTitleRect);
+    const int W = FTitleRect.x() + FTitleRect.width();
+    const int S = RoundHalfEven(1.2 * LBTextSize);
+    lblPrevMonth->move(40, RoundHalfEven((T - lblPrevMonth->height()) / 2.0));
+    lblNextMonth->move(W - 30 - S, lblPrevMonth->y());
+    lblPrevYear->move(10, RoundHalfEven((T - lblPrevYear->height()) / 2.0));
+    lblNextYear->move(W - 10 - S, lblPrevYear->y());
+}
+
+void TCnMonthCalendar::CreateWnd() {
+    FCreated = true;
+    CalcLayout();
+}
+
+void TCnMonthCalendar::Resize() { CalcLayout(); }
+
+void TCnMonthCalendar::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    // Qt sends the first resize just before the control is first shown or
+    // rendered: that is when it gets its layout.
+    if (!FCreated)
+        CreateWnd();
+    else
+        Resize();
+}
+
+void TCnMonthCalendar::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (!FCreated) CreateWnd();
+}

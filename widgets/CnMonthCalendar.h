@@ -1,0 +1,261 @@
+// CnMonthCalendar: a custom-drawn month calendar with lunar days, solar terms
+// and Gan-Zhi.
+//
+// The control cuts its client area into eight rows of equal height: a title
+// band, a band of weekday names and six rows of seven day cells. The grid
+// always starts on the last Sunday before the 1st of the month, so every month
+// is shown whole with some days of its neighbours. A cell shows its day number
+// and, under it or on its right (CalStyle), one short text: the solar term of
+// the day, else in Gan-Zhi mode the day's Gan-Zhi, else the lunar month on a
+// lunar first day and the lunar day otherwise. Four labels in the title band
+// ("<<" "<" ">" ">>") step by years and months.
+//
+// Every change of the date goes through SetDate, which raises OnChange inside
+// the call and repaints as little as it can: one or two cells when the
+// selection moves within the month, the title and the grid when the month
+// changes. The mouse moves a highlight while the left button is held and
+// commits it on release, raising OnClick (still on the old date) and then
+// OnChange. Steps that would leave the years 1..9999 throw EDateError and
+// change nothing; when the step comes from a key, a click or a label, the
+// error goes to the application's error report instead.
+//
+// The date is kept as a whole day: a moment given to SetDate loses its time of
+// day, so the selected day is always highlighted.
+//
+//   TCnMonthCalendar cal;
+//   cal.OnChange = [&](QObject*) { report(cal.Year(), cal.Month(), cal.Day()); };
+//   cal.SetDate(EncodeDate(2010, 3, 3));  // OnChange runs now
+//   cal.NextMonth();                      // 3 April 2010, OnChange again
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "platform/DateTime.h"
+#include "widgets/CnCalColors.h"
+#include "widgets/GlyphText.h"
+
+class QPainter;
+class TNavigationLabel;
+
+// Where a cell shows its short text: under the day number, beside it, or nowhere.
+enum TCnCalStyle { csBottom = 0, csRight = 1, csNone = 2 };
+
+// A lunar date. Year is the lunar year (the civil year before the lunar new
+// year is one less). Month and Day are 0 when the date cannot be converted;
+// Year then holds the Gregorian year.
+struct TCnLunarDate {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    bool IsLeap = false;
+};
+
+// The Gan-Zhi indices 0..59 of a date's year, solar month and day.
+struct TCnGanZhiDate {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+};
+
+class TCnMonthCalendar : public QWidget {
+    Q_OBJECT
+
+public:
+    using TNotifyEvent = std::function<void(QObject* Sender)>;
+    using TKeyEvent = std::function<void(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift)>;
+    using TMouseEvent =
+        std::function<void(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
+    using TMouseMoveEvent = std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
+
+    // Alignment bits of DrawAlignedText.
+    enum TAlignBits {
+        alHCenter = 1,  // centre horizontally
+        alRight = 2,    // right-align (without alHCenter)
+        alVCenter = 4,  // centre vertically
+        alBottom = 8,   // bottom-align (without alVCenter)
+    };
+
+    explicit TCnMonthCalendar(QWidget* Parent = nullptr);
+    ~TCnMonthCalendar() override;
+
+    // --- Events: called synchronously inside the operation that raises them.
+    TNotifyEvent OnChange;    // the date changed, by any path
+    TNotifyEvent OnClick;     // left-button release after a press on the control, or Enter
+    TNotifyEvent OnDblClick;  // double click of any button
+    TKeyEvent OnKeyDown;      // before the control's own handling; setting Key to 0 swallows the key
+    TMouseEvent OnMouseDown;  // before the control's own handling
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+    // --- Date.
+    TDate Date() const { return FDate; }
+    // Moves the calendar to the whole day of Value; nothing happens when that
+    // is the day it holds. Throws EDateError, changing nothing, for a value
+    // outside the years 1..9999.
+    void SetDate(TDate Value);
+    quint16 Year() const { return FYear; }
+    quint16 Month() const { return FMonth; }
+    quint16 Day() const { return FDay; }
+
+    // --- Navigation. Each moves the date and raises OnChange; a step out of
+    // the years 1..9999 throws EDateError and changes nothing.
+    void PriorYear();
+    void NextYear();
+    void PriorMonth();
+    void NextMonth();
+    void PriorDay();
+    void NextDay();
+    void PriorWeek();
+    void NextWeek();
+    void FirstDayOfMonth();
+    void LastDayOfMonth();
+
+    // --- Appearance.
+    TCnCalColors* CalColors() { return FCalColors; }
+    const TCnCalColors* CalColors() const { return FCalColors; }
+    // Copies the colours of Value (its own set or null: nothing); repaints nothing.
+    void SetCalColors(const TCnCalColors* Value);
+    TCnCalStyle CalStyle() const { return FCalStyle; }
+    void SetCalStyle(TCnCalStyle Value);
+    bool ShowGanZhi() const { return FShowGanZhi; }
+    void SetShowGanZhi(bool Value);
+    bool ShowMonthButton() const { return FShowMonthButton; }
+    void SetShowMonthButton(bool Value);
+    bool ShowYearButton() const { return FShowYearButton; }
+    void SetShowYearButton(bool Value);
+
+    // --- What a cell shows.
+    TCnLunarDate ToLunar(TDate TheDate) const;
+    TCnGanZhiDate GetGanZhi(TDate TheDate) const;
+    QString GetJieQi(TDate TheDate) const;      // the solar term of the day, or empty
+    QString FormatLunarDay(int Day) const;      // 初一 .. 三十; empty outside 1..30
+    QString FormatLunarMonth(int Month, bool isLeap) const;  // 一月 .. 十二月, 閏四月; 月 outside 1..12
+    QString FormatLunarYear(int Year) const;    // 2010 -> 二零一零年
+
+    // --- Geometry, in client pixels.
+    // Recomputes the cells, the bands, the fitted font sizes and the label
+    // places; runs on creation, resize and style change only.
+    void CalcLayout();
+    // The largest point size, 4..72, at which Text fits the box in the current font.
+    int FitFontSize(const QString& Text, int MaxWidth, int MaxHeight) const;
+    // Splits the date and finds the grid's first day.
+    void UpdateDateFields();
+    // The cell of a day of the grid.
+    QRect DateCellRect(TDate D) const;
+    // Moves the highlight to the cell under a point of the grid.
+    void SelectCellAt(int X, int Y);
+
+    QRect TitleRect() const { return FTitleRect; }
+    QRect WeekRect() const { return FWeekRect; }
+    QRect DaysRect() const { return FDaysRect; }
+    int CellWidth() const { return FCellWidth; }
+    int CellHeight() const { return FCellHeight; }
+    TDate FirstDate() const { return FFirstDate; }
+    TDate ViewDate() const { return FViewDate; }
+    int TitleTextSize() const { return FTitleTextSize; }
+    int WeekTextSize() const { return FWeekTextSize; }
+    int DaySize() const { return FDaySize; }
+    int LunarDaySize() const { return FLunarDaySize; }
+    int LabelTextSize() const { return LBTextSize; }
+
+    // --- Drawing helpers.
+    // Draws Text in Box by the alignment bits, in the painter's font and pen; a
+    // text wider than the box overhangs it.
+    void DrawAlignedText(QPainter& Canvas, const QString& Text, const QRect& Box, int Alignment) const;
+    // Draws the short text of the cell of D into Box by CalStyle, in the lunar
+    // text size and the painter's pen.
+    void DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D) const;
+
+    // A system colour or a red-green-blue colour of this control's palette.
+    QColor DrawColor(TColor Color) const;
+
+signals:
+    // Beside OnChange and OnClick, for Qt-style connections; emitted right after them.
+    void changed();
+    void clicked();
+
+protected:
+    virtual void Change();
+    virtual void Click();
+    virtual void KeyDown(quint16& Key, Qt::KeyboardModifiers Shift);
+    virtual void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    virtual void MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y);
+    virtual void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    virtual void DoEnter();
+    virtual void DoExit();
+    virtual void CreateWnd();
+    virtual void Resize();
+
+    bool event(QEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+
+private:
+    friend class TCnCalColors;
+
+    // A colour of the set changed: repaint everything once the control is shown.
+    void CalColorsChanged();
+    // The navigation operations' common end: check the range, then set the date.
+    void StepTo(TDate NewDate);
+    // The fonts of the four labels follow the layout and the title colour.
+    void StyleLabels();
+    void PlaceLabels();
+    QFont SizedFont(int PointSize, bool Bold = false) const;
+    void DrawAlignedText(QPainter& Canvas, const TGlyphText& Font, const QString& Text, const QRect& Box,
+                         int Alignment) const;
+
+    // The four fonts of a paint, prepared again only when the control's font
+    // or a fitted size changes.
+    struct TPaintFonts {
+        QFont Base;
+        int TitleSize = -1, WeekSize = -1, DaySize = -1, LunarSize = -1;
+        TGlyphText Title, Week, Day, Lunar;
+    };
+    const TPaintFonts& PaintFonts() const;
+    void DrawFocusFrame(QPainter& Canvas, const QRect& R) const;
+
+    TDate FDate = 0;
+    TDate FViewDate = 0;
+    TCnCalColors* FCalColors = nullptr;
+    quint16 FYear = 0;
+    quint16 FMonth = 0;
+    quint16 FDay = 0;
+    TDate FFirstDate = 0;
+    QRect FTitleRect;
+    QRect FWeekRect;
+    QRect FDaysRect;
+    QRect FOldRect;
+    bool FNeedUpdate = false;
+    int FCellWidth = 0;
+    int FCellHeight = 0;
+    bool FShowGanZhi = false;
+    TCnCalStyle FCalStyle = csBottom;
+    int FTitleTextSize = 0;
+    int FWeekTextSize = 0;
+    int FDaySize = 0;
+    int FLunarDaySize = 0;
+    TNavigationLabel* lblPrevMonth = nullptr;
+    TNavigationLabel* lblNextMonth = nullptr;
+    TNavigationLabel* lblPrevYear = nullptr;
+    TNavigationLabel* lblNextYear = nullptr;
+    int LBTextSize = 0;
+    bool FShowMonthButton = false;
+    bool FShowYearButton = false;
+
+    bool FCreated = false;  // shown (or rendered) once: the layout exists
+    bool FClicked = false;  // a left press on the control awaits its release
+    QFont FLabelFont;       // face of the labels, taken from the control's font when they were made
+    mutable TPaintFonts FFonts;
+};

@@ -1,0 +1,291 @@
+// The control's painting, and the texts a cell shows.
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <cmath>
+
+#include "calendar/CnCalendar.h"
+#include "platform/Clock.h"
+#include "platform/FormatDateTime.h"
+#include "widgets/CnMonthCalendar.h"
+#include "widgets/NavigationLabel.h"
+
+namespace {
+
+// The digits of lunar names; index 0 is 日 and never stands for a zero.
+const char* const LunarDigits[11] = {"日", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+
+QString Digit(int I) { return I >= 0 && I <= 10 ? QString::fromUtf8(LunarDigits[I]) : QString(); }
+
+QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
+int BottomOf(const QRect& R) { return R.y() + R.height(); }
+int RightOf(const QRect& R) { return R.x() + R.width(); }
+
+}  // namespace
+
+// --- Texts ---------------------------------------------------------------
+
+TCnLunarDate TCnMonthCalendar::ToLunar(TDate TheDate) const {
+    int y, m, d;
+    DecodeDate(TheDate, y, m, d);
+    TCnLunarDate L;
+    int ly = 0, lm = 0, ld = 0;
+    bool leap = false;
+    if (LunarDateOf(y, m, d, ly, lm, ld, leap))
+        L = {ly, lm, ld, leap};
+    else
+        L = {y, 0, 0, false};
+    return L;
+}
+
+TCnGanZhiDate TCnMonthCalendar::GetGanZhi(TDate TheDate) const {
+    int y, m, d;
+    DecodeDate(TheDate, y, m, d);
+    return {YearGanZhiOf(y, m, d), MonthGanZhiOf(y, m, d), DayGanZhiOf(y, m, d)};
+}
+
+QString TCnMonthCalendar::GetJieQi(TDate TheDate) const {
+    int y, m, d;
+    DecodeDate(TheDate, y, m, d);
+    const int term = JieQiOfDay(y, m, d);
+    return term >= 0 && term < 24 ? Q(JieQiTexts[term]) : QString();
+}
+
+QString TCnMonthCalendar::FormatLunarDay(int Day) const {
+    if (Day >= 1 && Day <= 10) return Q(LunarDayPrefixTexts[0]) + Digit(Day);
+    if (Day >= 11 && Day <= 19) return Q(LunarDayPrefixTexts[1]) + Digit(Day - 10);
+    if (Day == 20) return Digit(2) + Digit(10);
+    if (Day >= 21 && Day <= 29) return Q(LunarDayPrefixTexts[2]) + Digit(Day - 20);
+    if (Day == 30) return Digit(3) + Digit(10);
+    return QString();
+}
+
+QString TCnMonthCalendar::FormatLunarMonth(int Month, bool isLeap) const {
+    QString s;
+    if (Month >= 1 && Month <= 10)
+        s = Digit(Month);
+    else if (Month == 11 || Month == 12)
+        s = Digit(10) + Digit(Month - 10);
+    if (isLeap) s = QStringLiteral("閏") + s;
+    return s + QStringLiteral("月");
+}
+
+QString TCnMonthCalendar::FormatLunarYear(int Year) const {
+    // Four places, digit by digit, 零 for an empty place. Meant for 0..9999;
+    // a place whose digit falls outside the table stays empty.
+    const QString zero = QStringLiteral("零");
+    int t = Year / 1000;
+    QString s = t == 0 ? zero : Digit(t);
+    Year -= 1000 * t;
+    if (Year >= 100) {
+        t = Year / 100;
+        s += Digit(t);
+        Year -= 100 * t;
+    } else {
+        s += zero;
+    }
+    if (Year >= 10) {
+        t = Year / 10;
+        s += Digit(t);
+        Year -= 10 * t;
+    } else {
+        s += zero;
+    }
+    s += Year != 0 ? Digit(Year) : zero;
+    return s + QStringLiteral("年");
+}
+
+// --- Drawing helpers ----------------------------------------------------
+
+const TCnMonthCalendar::TPaintFonts& TCnMonthCalendar::PaintFonts() const {
+    TPaintFonts& f = FFonts;
+    if (f.Base != font() || f.TitleSize != FTitleTextSize || f.WeekSize != FWeekTextSize || f.DaySize != FDaySize ||
+        f.LunarSize != FLunarDaySize) {
+        f.Base = font();
+        f.TitleSize = FTitleTextSize;
+        f.WeekSize = FWeekTextSize;
+        f.DaySize = FDaySize;
+        f.LunarSize = FLunarDaySize;
+        f.Title = TGlyphText(SizedFont(FTitleTextSize, true), this);
+        f.Week = TGlyphText(SizedFont(FWeekTextSize), this);
+        f.Day = TGlyphText(SizedFont(FDaySize), this);
+        f.Lunar = TGlyphText(SizedFont(FLunarDaySize), this);
+    }
+    return f;
+}
+
+void TCnMonthCalendar::DrawAlignedText(QPainter& Canvas, const QString& Text, const QRect& Box,
+                                       int Alignment) const {
+    DrawAlignedText(Canvas, TGlyphText(Canvas.font()), Text, Box, Alignment);
+}
+
+void TCnMonthCalendar::DrawAlignedText(QPainter& Canvas, const TGlyphText& Font, const QString& Text,
+                                       const QRect& Box, int Alignment) const {
+    const TGlyphText::TLine line = Font.Layout(Text);
+    int x = Box.x();
+    int y = Box.y();
+    if (Alignment & alHCenter)
+        x += (Box.width() - line.Width) / 2;
+    else if (Alignment & alRight)
+        x += Box.width() - line.Width;
+    if (Alignment & alVCenter)
+        y += (Box.height() - Font.Height()) / 2;
+    else if (Alignment & alBottom)
+        y += Box.height() - Font.Height();
+    Font.Draw(Canvas, line, x, y);
+}
+
+void TCnMonthCalendar::DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D) const {
+    QString s = GetJieQi(D);
+    if (s.isEmpty()) {
+        if (FShowGanZhi) {
+            s = Q(GanZhiText(GetGanZhi(D).Day));
+        } else {
+            const TCnLunarDate L = ToLunar(D);
+            if (L.Day == 0) return;
+            s = L.Day == 1 ? FormatLunarMonth(L.Month, L.IsLeap) : FormatLunarDay(L.Day);
+        }
+    }
+    const TGlyphText& font = PaintFonts().Lunar;  // the pen keeps the day number's colour
+    switch (FCalStyle) {
+    case csRight: {
+        // Two characters a line, the first line ending at the cell's middle.
+        const int h = font.Height();
+        const int y = FCellHeight / 2 + Box.y() - h;
+        font.Draw(Canvas, font.Layout(s.left(2)), Box.x() + 2, y);
+        if (s.size() > 2) font.Draw(Canvas, font.Layout(s.mid(2, 2)), Box.x() + 2, y + h);
+        break;
+    }
+    case csBottom:
+        DrawAlignedText(Canvas, font, s, Box, alHCenter);
+        break;
+    case csNone:
+        break;
+    }
+}
+
+void TCnMonthCalendar::DrawFocusFrame(QPainter& Canvas, const QRect& R) const {
+    // The desktop's focus frame: every other pixel of the border inverted.
+    // Each point is drawn once, so the corners are inverted once.
+    if (R.width() <= 0 || R.height() <= 0) return;
+    const int l = R.x(), t = R.y(), r = RightOf(R) - 1, b = BottomOf(R) - 1;
+    QPolygon points;
+    for (int x = l; x <= r; ++x) {
+        if (((x + t) & 1) == 0) points << QPoint(x, t);
+        if (b > t && ((x + b) & 1) == 0) points << QPoint(x, b);
+    }
+    for (int y = t + 1; y < b; ++y) {
+        if (((l + y) & 1) == 0) points << QPoint(l, y);
+        if (r > l && ((r + y) & 1) == 0) points << QPoint(r, y);
+    }
+    Canvas.save();
+    Canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    Canvas.setPen(QPen(QColor(255, 255, 255), 0));
+    Canvas.drawPoints(points);
+    Canvas.restore();
+}
+
+// --- Paint --------------------------------------------------------------
+
+void TCnMonthCalendar::paintEvent(QPaintEvent* Event) {
+    const QRegion& Region = Event->region();
+    const TCnCalColors& C = *FCalColors;
+    const QColor back = DrawColor(C.BackColor());
+    QPainter Canvas(this);
+
+    // What belongs to neither the title nor the grid (the weekday band and the
+    // margins right of and below the grid) shows the background.
+    for (const QRect& r : Region.subtracted(FTitleRect).subtracted(FDaysRect)) Canvas.fillRect(r, back);
+
+    StyleLabels();  // the labels follow a changed title colour
+    const TPaintFonts& fonts = PaintFonts();
+
+    if (Region.intersects(FTitleRect)) {
+        Canvas.fillRect(FTitleRect, DrawColor(C.TitleBackColor()));
+        Canvas.setPen(DrawColor(C.TitleTextColor()));
+        QString title;
+        if (FShowGanZhi) {
+            const TCnGanZhiDate g = GetGanZhi(FDate);
+            title = Q(GanZhiText(g.Year)) + QStringLiteral("(") + Q(ShengXiaoText(g.Year % 12)) +
+                    QStringLiteral(")年") + Q(GanZhiText(g.Month)) + QStringLiteral("月");
+        } else {
+            title = Q(FormatDateTime("yyyy", FDate)) + QStringLiteral("年") + Q(FormatDateTime("m", FDate)) +
+                    QStringLiteral("月");
+        }
+        DrawAlignedText(Canvas, fonts.Title, title, FTitleRect, alHCenter | alVCenter);
+    }
+
+    if (Region.intersects(FWeekRect)) {
+        Canvas.setPen(DrawColor(C.WeekTextColor()));
+        for (int i = 0; i < 7; ++i) {
+            const QRect cell(FWeekRect.x() + i * FCellWidth, FWeekRect.y(), FCellWidth, FCellHeight);
+            DrawAlignedText(Canvas, fonts.Week, Q(WeekdayText(WeekdayOfDateTime(FFirstDate + i))), cell,
+                            alHCenter | alVCenter);
+        }
+        // A rule under the names, 2 pixels in from the band's ends and bottom.
+        const int y = BottomOf(FWeekRect) - 2;
+        const int lastX = RightOf(FWeekRect) - 3;
+        if (lastX >= 2) {
+            Canvas.setPen(QPen(DrawColor(C.TitleBackColor()), 0));
+            Canvas.drawLine(2, y, lastX, y);
+        }
+    }
+
+    if (FCellWidth <= 0 || FCellHeight <= 0) return;
+    const QColor textColor = DrawColor(C.TextColor());
+    const QColor trailingColor = DrawColor(C.TrailingTextColor());
+    const QColor sundayColor = DrawColor(C.SundayColor());
+    const QColor saturdayColor = DrawColor(C.SaturdayColor());
+    const QColor selectColor = DrawColor(C.DaySelectColor());
+    const QColor selectTextColor = DrawColor(C.DaySelectTextColor());
+    const TDate today = Today();
+    const int third2 = (FCellWidth / 3) * 2;
+
+    for (int n = 0; n < 42; ++n) {
+        const int c = n % 7;
+        const QRect R(FDaysRect.x() + c * FCellWidth, FDaysRect.y() + (n / 7) * FCellHeight, FCellWidth,
+                      FCellHeight);
+        if (!Region.intersects(R)) continue;
+        const TDate D = FFirstDate + n;
+        int y, m, d;
+        const bool inCalendar = DecodeDate(D, y, m, d);
+
+        QColor ink = m != FMonth ? trailingColor : c == 0 ? sundayColor : c == 6 ? saturdayColor : textColor;
+        if (D == FViewDate) {
+            Canvas.fillRect(R, selectColor);
+            ink = selectTextColor;
+            FOldRect = R;
+            if (hasFocus()) DrawFocusFrame(Canvas, R.adjusted(2, 2, -2, -2));
+        } else {
+            Canvas.fillRect(R, back);
+        }
+        if (D == today) {
+            Canvas.setPen(QPen(QColor(255, 0, 0), 0));
+            Canvas.setBrush(Qt::NoBrush);
+            Canvas.drawRect(R.adjusted(0, 0, -1, -1));
+        }
+        if (!inCalendar) continue;  // beyond the years 1..9999: a blank cell
+
+        Canvas.setPen(ink);
+        const QString s = QString::number(d);
+        switch (FCalStyle) {
+        case csNone:
+            DrawAlignedText(Canvas, fonts.Day, s, R, alHCenter | alVCenter);
+            break;
+        case csRight: {
+            QRect B(R.x(), R.y(), third2, FCellHeight);
+            DrawAlignedText(Canvas, fonts.Day, s, B, alRight | alVCenter);
+            B.translate(third2, 0);
+            DrawLunarText(Canvas, B, D);
+            break;
+        }
+        case csBottom: {
+            const QRect B(R.x(), R.y(), FCellWidth, (FCellHeight / 5) * 3);
+            DrawAlignedText(Canvas, fonts.Day, s, B, alHCenter | alBottom);
+            DrawLunarText(Canvas, QRect(R.x(), BottomOf(B), FCellWidth, (FCellHeight / 5) * 2), D);
+            break;
+        }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#include "widgets/NavigationLabel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TNavigationLabel::TNavigationLabel(const QString& Caption, QWidget* Parent) : QLabel(Caption, Parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);
+    setTextFormat(Qt::PlainText);
+    setContentsMargins(0, 0, 0, 0);
+    adjustSize();
+}
+
+void TNavigationLabel::SetLook(const QFont& Font, const QColor& TextColor) {
+    if (font() != Font) {
+        setFont(Font);
+        adjustSize();
+    }
+    if (FTextColor != TextColor) {
+        FTextColor = TextColor;
+        update();
+    }
+}
+
+void TNavigationLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(FTextColor);
+    p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+}
+
+void TNavigationLabel::mousePressEvent(QMouseEvent* Event) {
+    // Accepted, so that the press does not travel on to the calendar below.
+    FPressed = Event->button() == Qt::LeftButton;
+    Event->accept();
+}
+
+void TNavigationLabel::mouseDoubleClickEvent(QMouseEvent* Event) {
+    // A quick second click is a second click.
+    mousePressEvent(Event);
+}
+
+void TNavigationLabel::mouseReleaseEvent(QMouseEvent* Event) {
+    Event->accept();
+    if (Event->button() != Qt::LeftButton || !FPressed) return;
+    FPressed = false;
+    if (rect().contains(Event->position().toPoint()) && OnClick) OnClick();
+}

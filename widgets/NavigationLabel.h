@@ -1,0 +1,35 @@
+// NavigationLabel: a small text label that acts as a button.
+//
+// A left-button press and release on the label runs OnClick. The label never
+// takes the keyboard focus and keeps its press to itself, so clicking it moves
+// neither the focus nor anything of the widget underneath. Its background is
+// transparent, it sizes itself to its text and draws that text in its own
+// colour, whatever colour a style sheet gives labels.
+#pragma once
+
+#include <QLabel>
+#include <functional>
+
+class TNavigationLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    TNavigationLabel(const QString& Caption, QWidget* Parent);
+
+    std::function<void()> OnClick;
+
+    // The label's font and text colour, resized to its text; nothing happens
+    // when both are already so.
+    void SetLook(const QFont& Font, const QColor& TextColor);
+    QColor TextColor() const { return FTextColor; }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+
+private:
+    bool FPressed = false;
+    QColor FTextColor{Qt::white};
+};
