@@ -14,7 +14,7 @@
 
 #include <QWidget>
 
-#include "app/MonthCalendarStandIn.h"
+#include "widgets/CnMonthCalendar.h"
 
 class QFrame;
 class QGroupBox;

@@ -74,7 +74,7 @@ TEST_F(TodayPanel, StartUpPutsTodayIntoTheInputsSpinnersAndCalendar) {
     EXPECT_EQ(f.UpDown2->Position(), 2);
     EXPECT_EQ(f.UpDown3->Position(), 24);
     EXPECT_EQ(f.UpDown4->Position(), 13);
-    EXPECT_DOUBLE_EQ(f.CnMonthCalendar1->Date(), moment);
+    EXPECT_EQ(f.CnMonthCalendar1->Date(), DatePart(moment));  // the calendar keeps the whole day
     EXPECT_EQ(f.CnMonthCalendar1->Year(), 2024);
     EXPECT_EQ(f.CnMonthCalendar1->Month(), 2);
     EXPECT_EQ(f.CnMonthCalendar1->Day(), 24);
