@@ -198,7 +198,10 @@ void TForm1::BindHandlers() {
     bsSkinButton2->OnClick = [this](QObject* Sender) { bsSkinButton2Click(Sender); };
     bsSkinButton1->OnClick = [this](QObject* Sender) { bsSkinButton1Click(Sender); };
     bsSkinPageControl1->OnChange = [this](QObject* Sender) { bsSkinPageControl1Change(Sender); };
-    CnMonthCalendar1->OnChange = [this](QObject* Sender) { CnMonthCalendar1Click(Sender); };
+    CnMonthCalendar1->OnChange = [this](QObject* Sender) {
+        ++CalendarChanges;  // Calculate asks whether its writes moved the calendar
+        CnMonthCalendar1Click(Sender);
+    };
     CnMonthCalendar1->OnClick = [this](QObject* Sender) { CnMonthCalendar1Click(Sender); };
     Timer1->OnTimer = [this](QObject* Sender) { Timer1Timer(Sender); };
 }
@@ -215,16 +218,3 @@ void TForm1::FormCreate(QObject*) {
     UpDown4->SetPosition(TodayHour);
     CnMonthCalendar1->SetDate(Now());
 }
-
-// The query page's handlers and the report are written with the report itself.
-void TForm1::bsSkinEdit1KeyPress(QObject*, QChar&) {}
-void TForm1::bsSkinEdit1Change(QObject*) {}
-void TForm1::bsSkinEdit2Change(QObject*) {}
-void TForm1::bsSkinEdit3Change(QObject*) {}
-void TForm1::bsSkinEdit4Change(QObject*) {}
-void TForm1::bsSkinButton2Click(QObject*) {}
-void TForm1::bsSkinButton1Click(QObject*) {}
-void TForm1::bsSkinPageControl1Change(QObject*) {}
-void TForm1::CnMonthCalendar1Click(QObject*) {}
-void TForm1::ConvertEditToDate() {}
-void TForm1::Calc() {}

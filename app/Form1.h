@@ -103,6 +103,9 @@ public:
     void Calc();
 
 private:
+    // How many times the month calendar has raised OnChange.
+    unsigned CalendarChanges = 0;
+
     void CreateControls();
     void CreateQueryPage();
     void CreateTodayPanel();

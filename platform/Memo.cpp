@@ -21,3 +21,8 @@ void TMemo::AppendLine(const QString& Line) {
     shown.remove(QChar(u'\n'));
     appendPlainText(shown);
 }
+
+void TMemo::ScrollToTop() {
+    moveCursor(QTextCursor::Start);
+    ensureCursorVisible();
+}

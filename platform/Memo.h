@@ -19,6 +19,8 @@ public:
 
     void Clear();
     void AppendLine(const QString& Line);
+    // Shows the first line (appending scrolls to the last).
+    void ScrollToTop();
     const QStringList& Lines() const { return FLines; }
 
 private:

@@ -1,0 +1,266 @@
+// The query page of the real window, driven as a user drives it: typing,
+// pasting, Enter, the buttons and clicks on the month calendar.
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "app/DateReport.h"
+#include "app/Form1.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Clock.h"
+#include "platform/Edit.h"
+#include "platform/LocaleNames.h"
+#include "platform/Memo.h"
+#include "platform/UpDown.h"
+
+namespace {
+
+std::vector<std::string> Expected(int y, int m, int d, int h) { return DateReportLines(y, m, d, h); }
+
+class QueryPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetTimeLocale("C");
+        SetErrorSink([this](const TErrorReport& r) { errors.push_back(r.Text); });
+        // 18 September 2024, 10:30.
+        SetClockSource([] { return EncodeDate(2024, 9, 18) + EncodeTime(10, 30, 0, 0); });
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override {
+        form.reset();
+        SetClockSource({});
+        SetErrorSink({});
+        SetTimeLocale("");
+    }
+
+    // What the report area holds.
+    std::vector<std::string> Report() const {
+        std::vector<std::string> lines;
+        for (const QString& l : form->bsSkinMemo1->Lines()) lines.push_back(l.toStdString());
+        return lines;
+    }
+    // Empties an input with the keyboard, then types Text into it.
+    static void Type(TEdit* Edit, const char* Text) {
+        Edit->setFocus();
+        Edit->selectAll();
+        QTest::keyClick(Edit, Qt::Key_Backspace);
+        QTest::keyClicks(Edit, QString::fromUtf8(Text));
+    }
+    void Query(const char* y, const char* m, const char* d, const char* h) {
+        Type(form->bsSkinEdit1, y);
+        Type(form->bsSkinEdit2, m);
+        Type(form->bsSkinEdit3, d);
+        Type(form->bsSkinEdit4, h);
+    }
+    void ClickCalculate() { QTest::mouseClick(form->bsSkinButton2, Qt::LeftButton); }
+    static bool CaretAtEnd(const TEdit* Edit) {
+        return Edit->cursorPosition() == Edit->Text().size() && !Edit->hasSelectedText();
+    }
+    TDate CalendarDate() const { return form->CnMonthCalendar1->Date(); }
+    std::string Text(const TEdit* Edit) const { return Edit->Text().toStdString(); }
+
+    std::vector<std::string> errors;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(QueryPage, StartUpShowsTodayInTheInputsAndItsReportAtTheCurrentHour) {
+    EXPECT_EQ(Text(form->bsSkinEdit1), "2024");
+    EXPECT_EQ(Text(form->bsSkinEdit2), "9");
+    EXPECT_EQ(Text(form->bsSkinEdit3), "18");
+    EXPECT_EQ(Text(form->bsSkinEdit4), "10");
+    EXPECT_EQ(Report(), Expected(2024, 9, 18, 10));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(QueryPage, CalculateWritesTheReportOfTheQueryDateAndHourAndMovesTheCalendar) {
+    struct Row { const char *y, *m, *d, *h; int Y, M, D, H; } rows[] = {
+        {"2000", "7", "7", "3", 2000, 7, 7, 3},     // the 小暑 of the minute-60 moment
+        {"2024", "8", "4", "7", 2024, 8, 4, 7},     // twenty-day 中伏, a Sunday
+        {"2000", "7", "31", "24", 2000, 7, 31, 24}, // ten-day 中伏, hour 24
+        {"2000", "12", "21", "0", 2000, 12, 21, 0}, // 1九第1天
+        {"2000", "1", "1", "12", 2000, 1, 1, 12},   // a Saturday
+    };
+    for (const Row& r : rows) {
+        Query(r.y, r.m, r.d, r.h);
+        ClickCalculate();
+        EXPECT_EQ(Report(), Expected(r.Y, r.M, r.D, r.H)) << r.y << '-' << r.m << '-' << r.d;
+        EXPECT_EQ(CalendarDate(), EncodeDate(r.Y, r.M, r.D));
+        EXPECT_EQ(Text(form->bsSkinEdit2), r.m);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(QueryPage, TheReportIsShownFromItsFirstLine) {
+    Query("2024", "8", "4", "7");  // a long report: the term lines wrap
+    ClickCalculate();
+    EXPECT_EQ(form->bsSkinMemo1->verticalScrollBar()->value(), 0);
+    EXPECT_GT(form->bsSkinMemo1->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(QueryPage, CharactersOutsideDigitsAndEditingKeysAreDropped) {
+    for (TEdit* edit : {form->bsSkinEdit1, form->bsSkinEdit2, form->bsSkinEdit3, form->bsSkinEdit4}) {
+        const QString before = edit->Text();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("a- x+."));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ShiftModifier);
+        EXPECT_EQ(edit->Text(), before);
+    }
+    // Keys that type no character keep working: Home then a digit types at the start.
+    form->bsSkinEdit4->setFocus();
+    QTest::keyClick(form->bsSkinEdit4, Qt::Key_Home);
+    QTest::keyClick(form->bsSkinEdit4, Qt::Key_1);
+    EXPECT_EQ(Text(form->bsSkinEdit4), "24");  // "110" clamped
+}
+
+TEST_F(QueryPage, NumbersAboveTheirRangeAreReplacedWithTheCaretAtTheEnd) {
+    struct Row { TEdit* edit; const char* typed; const char* shown; } rows[] = {
+        {form->bsSkinEdit1, "0", "2100"},   {form->bsSkinEdit1, "2101", "2100"},
+        {form->bsSkinEdit2, "13", "12"},    {form->bsSkinEdit3, "32", "31"},
+        {form->bsSkinEdit4, "25", "24"},    {form->bsSkinEdit2, "0", "0"},  // no lower bound
+        {form->bsSkinEdit4, "0", "0"},
+    };
+    for (const Row& r : rows) {
+        Type(r.edit, r.typed);
+        EXPECT_EQ(Text(r.edit), r.shown) << r.typed;
+        EXPECT_TRUE(CaretAtEnd(r.edit)) << r.typed;
+    }
+}
+
+TEST_F(QueryPage, MonthZeroStaysAndCalculateReportsTheDateErrorLeavingEverythingElse) {
+    const TDate before = CalendarDate();
+    Type(form->bsSkinEdit2, "0");
+    ClickCalculate();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Invalid argument to date encode");
+    EXPECT_TRUE(Report().empty());
+    EXPECT_EQ(CalendarDate(), before);
+    EXPECT_EQ(Text(form->bsSkinEdit2), "0");
+    // The window stays usable.
+    Type(form->bsSkinEdit2, "3");
+    ClickCalculate();
+    EXPECT_EQ(Report(), Expected(2024, 3, 18, 10));
+}
+
+TEST_F(QueryPage, DatesThatDoNotExistLeaveTheReportEmpty) {
+    for (auto [y, m, d] : {std::tuple{"2023", "2", "29"}, {"2024", "2", "30"}, {"2024", "4", "0"}}) {
+        errors.clear();
+        const TDate before = CalendarDate();
+        Query(y, m, d, "5");
+        ClickCalculate();
+        EXPECT_EQ(errors, std::vector<std::string>{"Invalid argument to date encode"}) << y << '-' << m << '-' << d;
+        EXPECT_TRUE(Report().empty());
+        EXPECT_EQ(CalendarDate(), before);
+        EXPECT_EQ(Text(form->bsSkinEdit3), d);
+    }
+}
+
+TEST_F(QueryPage, LettersPastedIntoTheMonthStayAndCalculateTakesFebruary) {
+    QApplication::clipboard()->setText(QStringLiteral("ab"));
+    Type(form->bsSkinEdit2, "");
+    QTest::keyClick(form->bsSkinEdit2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(form->bsSkinEdit2), "ab");
+    Type(form->bsSkinEdit3, "10");
+    ClickCalculate();
+    EXPECT_EQ(Report(), Expected(2024, 2, 10, 10));
+    EXPECT_EQ(Text(form->bsSkinEdit2), "2");
+    EXPECT_EQ(CalendarDate(), EncodeDate(2024, 2, 10));
+}
+
+TEST_F(QueryPage, EnterCalculatesOnlyWhileTheYearHoldsText) {
+    Query("2000", "5", "5", "8");
+    Type(form->bsSkinEdit1, "");
+    form->bsSkinMemo1->Clear();
+    QTest::keyClick(form->bsSkinEdit4, Qt::Key_Return);
+    EXPECT_TRUE(Report().empty());
+    EXPECT_EQ(Text(form->bsSkinEdit4), "8");  // Enter types nothing
+    Type(form->bsSkinEdit1, "2000");
+    QTest::keyClick(form->bsSkinEdit4, Qt::Key_Return);
+    EXPECT_EQ(Report(), Expected(2000, 5, 5, 8));
+    EXPECT_EQ(CalendarDate(), EncodeDate(2000, 5, 5));
+}
+
+TEST_F(QueryPage, CalculateOnTheDateTheCalendarShowsRewritesTheReportAlsoInMay) {
+    for (const char* month : {"9", "5"}) {
+        Query("2024", month, "18", "6");
+        ClickCalculate();
+        form->bsSkinMemo1->Clear();
+        ClickCalculate();  // the calendar already shows the date
+        EXPECT_EQ(Report(), Expected(2024, std::stoi(month), 18, 6)) << month;
+    }
+}
+
+TEST_F(QueryPage, ClickingADayOfTheCalendarReportsItAtTheHourInput) {
+    Type(form->bsSkinEdit4, "22");
+    TCnMonthCalendar* cal = form->CnMonthCalendar1;
+    const TDate target = EncodeDate(2024, 9, 26);
+    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->DateCellRect(target).center());
+    EXPECT_EQ(cal->Date(), target);
+    EXPECT_EQ(Report(), Expected(2024, 9, 26, 22));
+    EXPECT_EQ(Text(form->bsSkinEdit3), "26");
+    // A day of the next month shown in the grid moves the calendar there.
+    const TDate october = EncodeDate(2024, 10, 3);
+    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->DateCellRect(october).center());
+    EXPECT_EQ(Report(), Expected(2024, 10, 3, 22));
+    EXPECT_EQ(Text(form->bsSkinEdit2), "10");
+}
+
+TEST_F(QueryPage, ArrowKeysInTheCalendarRewriteTheReport) {
+    form->CnMonthCalendar1->setFocus();
+    QTest::keyClick(form->CnMonthCalendar1, Qt::Key_Right);
+    EXPECT_EQ(Report(), Expected(2024, 9, 19, 10));
+    QTest::keyClick(form->CnMonthCalendar1, Qt::Key_PageDown);
+    EXPECT_EQ(Report(), Expected(2024, 10, 19, 10));
+}
+
+TEST_F(QueryPage, TodayRestoresTodayEverywhere) {
+    Query("2000", "1", "2", "3");
+    ClickCalculate();
+    QTest::mouseClick(form->bsSkinButton1, Qt::LeftButton);
+    EXPECT_EQ(Text(form->bsSkinEdit1), "2024");
+    EXPECT_EQ(Text(form->bsSkinEdit2), "9");
+    EXPECT_EQ(Text(form->bsSkinEdit3), "18");
+    EXPECT_EQ(Text(form->bsSkinEdit4), "10");
+    EXPECT_EQ(form->UpDown1->Position(), 2024);
+    EXPECT_EQ(form->UpDown4->Position(), 10);
+    EXPECT_EQ(CalendarDate(), EncodeDate(2024, 9, 18));
+    EXPECT_EQ(Report(), Expected(2024, 9, 18, 10));
+}
+
+TEST_F(QueryPage, AltCAndAltTPressTheButtons) {
+    form->activateWindow();  // mnemonics belong to the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Query("2001", "2", "3", "4");
+    // A mnemonic presses the button as a click does: visibly, a moment later.
+    QTest::keyClick(form->bsSkinEdit4, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Report() == Expected(2001, 2, 3, 4); }, 2000));
+    EXPECT_EQ(Text(form->bsSkinEdit4), "4");  // the letter is not typed
+    QTest::keyClick(form->bsSkinEdit4, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Report() == Expected(2024, 9, 18, 10); }, 2000));
+}
+
+TEST_F(QueryPage, SpinnersWriteTheirPositionThroughTheClamp) {
+    Type(form->bsSkinEdit3, "30");
+    form->UpDown3->Step(+1);
+    EXPECT_EQ(Text(form->bsSkinEdit3), "31");
+    form->UpDown3->Step(+1);  // the top of its range
+    EXPECT_EQ(Text(form->bsSkinEdit3), "31");
+}
+
+TEST_F(QueryPage, ANegativeNumberPastedIsKeptModulo65536AndRefused) {
+    QApplication::clipboard()->setText(QStringLiteral("-1"));
+    Type(form->bsSkinEdit3, "");
+    QTest::keyClick(form->bsSkinEdit3, Qt::Key_V, Qt::ControlModifier);
+    ClickCalculate();
+    EXPECT_EQ(form->QueryDay, 65535);
+    EXPECT_EQ(errors, std::vector<std::string>{"Invalid argument to date encode"});
+    EXPECT_TRUE(Report().empty());
+}
+
+}  // namespace
