@@ -208,13 +208,6 @@ void TForm1::BindHandlers() {
 
 void TForm1::FormCreate(QObject*) {
     Timer1Timer(nullptr);
-    bsSkinEdit1->SetText(QString::number(TodayYear));
-    bsSkinEdit2->SetText(QString::number(TodayMonth));
-    bsSkinEdit3->SetText(QString::number(TodayDay));
-    bsSkinEdit4->SetText(QString::number(TodayHour));
-    UpDown1->SetPosition(TodayYear);
-    UpDown2->SetPosition(TodayMonth);
-    UpDown3->SetPosition(TodayDay);
-    UpDown4->SetPosition(TodayHour);
+    ShowTodayInInputs();
     CnMonthCalendar1->SetDate(Now());
 }

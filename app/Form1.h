@@ -106,6 +106,7 @@ private:
     // How many times the month calendar has raised OnChange.
     unsigned CalendarChanges = 0;
 
+    void ShowTodayInInputs();
     void CreateControls();
     void CreateQueryPage();
     void CreateTodayPanel();

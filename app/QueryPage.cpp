@@ -64,7 +64,9 @@ void TForm1::bsSkinButton2Click(QObject*) {
     bsSkinEdit2->SetText(QString::number(month));
 }
 
-void TForm1::bsSkinButton1Click(QObject*) {
+// Today's date and hour of the last refresh into the inputs (each runs its
+// clamp) and their spinners.
+void TForm1::ShowTodayInInputs() {
     bsSkinEdit1->SetText(QString::number(TodayYear));
     bsSkinEdit2->SetText(QString::number(TodayMonth));
     bsSkinEdit3->SetText(QString::number(TodayDay));
@@ -73,6 +75,10 @@ void TForm1::bsSkinButton1Click(QObject*) {
     UpDown2->SetPosition(TodayMonth);
     UpDown3->SetPosition(TodayDay);
     UpDown4->SetPosition(TodayHour);
+}
+
+void TForm1::bsSkinButton1Click(QObject*) {
+    ShowTodayInInputs();
     bsSkinButton2Click(nullptr);
 }
 

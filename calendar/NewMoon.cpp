@@ -82,32 +82,13 @@ TNewMoonScan::TNewMoonScan(const TLunationYear& Constants, int Month, int Day) :
     approximate_ = filtered_ && spread < 4e6 && std::fabs(c_.P) < 1e5;
 
     // The last whole step whose new moon lies 0..29 days before the date.
-    for (int step = HighestCandidate(); step >= 0; step -= 2) {
-        if (!CanMatch(step)) continue;
-        const int X = DaysSince(step);
-        if (X >= 0 && X <= 29) {
-            newMoonStep_ = step;
-            R_ = X + 1;
-            break;
-        }
-    }
+    const int highest = HighestCandidate();
+    newMoonStep_ = LastNewMoonFrom(highest, R_);
     // The full moon after the last matching new moon that has one (c <= 12),
     // with the lunar day as it stood then; with none, the step c = -0.5 and -1.
     int from = newMoonStep_;
     int fromR = R_;
-    if (from == kSteps - 1) {
-        from = -1;
-        fromR = -1;
-        for (int step = std::min(kSteps - 3, HighestCandidate()); step >= 0; step -= 2) {
-            if (!CanMatch(step)) continue;
-            const int X = DaysSince(step);
-            if (X >= 0 && X <= 29) {
-                from = step;
-                fromR = X + 1;
-                break;
-            }
-        }
-    }
+    if (from == kSteps - 1) from = LastNewMoonFrom(std::min(kSteps - 3, highest), fromR);
     fullMoonStep_ = from >= 0 ? from + 1 : 1;
     fullMoonR_ = fromR;
 
@@ -184,6 +165,19 @@ int TNewMoonScan::HighestCandidate() const {
     if (c >= 13) return kSteps - 1;
     if (c < -1) return -2;
     return 2 * (static_cast<int>(std::floor(c)) + 1);  // whole step c -> index 2 (c + 1)
+}
+
+int TNewMoonScan::LastNewMoonFrom(int from, int& LunarDay) const {
+    for (int step = from; step >= 0; step -= 2) {
+        if (!CanMatch(step)) continue;
+        const int X = DaysSince(step);
+        if (X >= 0 && X <= 29) {
+            LunarDay = X + 1;
+            return step;
+        }
+    }
+    LunarDay = -1;
+    return -1;
 }
 
 int TNewMoonScan::DaysSince(int step) const { return Wrap32(std::int64_t{S_} - FloorW(step)); }

@@ -42,6 +42,9 @@ private:
     double MeanW(int step) const;
     bool CanMatch(int step) const;
     int HighestCandidate() const;
+    // The last whole step from `from` down whose new moon lies 0..29 days
+    // before the date, with the lunar day it gives; -1 (and -1) for none.
+    int LastNewMoonFrom(int from, int& LunarDay) const;
     int DaysSince(int step) const;  // S - Floor(W): days since the new moon of a whole step
     int FullMoonLunarDay() const;   // E: the lunar day on which the moment's full moon falls
     int SelectedStep() const;       // the step whose moment Moment() returns, or -1 for none
