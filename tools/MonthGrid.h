@@ -13,8 +13,10 @@
 // around its number ("[18]"). With colour, Sunday and Saturday numbers are red
 // and solar terms green.
 //
-//   MonthGridText(2024, 2, {...})  ->  "          2024年2月  癸卯(兔)年 / 甲辰(龍)年\n"
-//                                      "   日       一       二 ...\n" ...
+//   MonthGridText(2024, 2, {})  ->  "              2024年2月  癸卯(兔)年 / 甲辰(龍)年\n"
+//                                   "   日       一       二 ...\n"
+//                                   "                                        1 ...\n"
+//                                   "                                      廿二 ...\n" ...
 #pragma once
 
 #include <optional>
