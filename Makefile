@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all bootstrap build run test bench verify clean
+.PHONY: all bootstrap build run test bench verify package clean
 
 all: build
 
@@ -31,6 +31,13 @@ bench: build
 # The fast calendar library against its straightforward forms, everywhere.
 verify: build
 	@./$(BUILD)/tests/calendar_verify
+
+# The Debian package of both programs, the desktop entry and the icons:
+# $(BUILD)/yuelin_<version>_<arch>.deb, for `apt-get install ./$(BUILD)/yuelin_*.deb`.
+package: build
+	@rm -f $(BUILD)/yuelin_*.deb
+	@cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/yuelin_*.deb
 
 clean:
 	rm -rf $(BUILD)

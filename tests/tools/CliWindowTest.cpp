@@ -1,0 +1,87 @@
+// The command line's report against the real window's report area: the same
+// date and hour typed into the query page and given to `yuelin-cli report`
+// must show the same lines.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Form1.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Clock.h"
+#include "platform/Edit.h"
+#include "platform/LocaleNames.h"
+#include "platform/Memo.h"
+#include "Subprocess.h"
+
+namespace {
+
+class CliAgainstWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetTimeLocale("C");  // the program runs with LC_ALL=C.UTF-8
+        SetErrorSink([this](const TErrorReport& r) { errors.push_back(r.Text); });
+        SetClockSource([] { return EncodeDate(2024, 9, 18) + EncodeTime(10, 30, 0, 0); });
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override {
+        form.reset();
+        SetClockSource({});
+        SetErrorSink({});
+        SetTimeLocale("");
+    }
+
+    static void Type(TEdit* Edit, const std::string& Text) {
+        Edit->setFocus();
+        Edit->selectAll();
+        QTest::keyClick(Edit, Qt::Key_Backspace);
+        QTest::keyClicks(Edit, QString::fromStdString(Text));
+    }
+    std::vector<std::string> WindowReport(int Y, int M, int D, int H) {
+        Type(form->bsSkinEdit1, std::to_string(Y));
+        Type(form->bsSkinEdit2, std::to_string(M));
+        Type(form->bsSkinEdit3, std::to_string(D));
+        Type(form->bsSkinEdit4, std::to_string(H));
+        QTest::mouseClick(form->bsSkinButton2, Qt::LeftButton);
+        std::vector<std::string> lines;
+        for (const QString& l : form->bsSkinMemo1->Lines()) lines.push_back(l.toStdString());
+        return lines;
+    }
+    static std::vector<std::string> CliReport(int Y, int M, int D, int H) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", Y, M, D);
+        const TProcessResult p = RunProcess({YUELIN_CLI_PATH, "report", date, std::to_string(H)});
+        EXPECT_EQ(p.Status, 0) << p.Err;
+        return SplitLines(p.Out);
+    }
+
+    std::vector<std::string> errors;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(CliAgainstWindow, ReportLinesEqualTheReportAreasLines) {
+    struct Row {
+        int y, m, d, h;
+    } rows[] = {
+        {2000, 1, 1, 0},     // the nines, a Saturday
+        {2000, 7, 7, 3},     // 小暑, a term moment of minute 60
+        {2024, 8, 4, 7},     // 中伏, a Sunday
+        {2000, 7, 31, 24},   // hour 24
+        {2023, 3, 22, 12},   // the first day of a leap month
+        {1000, 2, 15, 5},    // a Julian year whose first term lies in the December before
+        {2100, 12, 31, 23},  // the lunar table's last day
+    };
+    for (const Row& r : rows) {
+        const std::vector<std::string> window = WindowReport(r.y, r.m, r.d, r.h);
+        ASSERT_FALSE(window.empty()) << r.y << "-" << r.m << "-" << r.d;
+        EXPECT_EQ(CliReport(r.y, r.m, r.d, r.h), window) << r.y << "-" << r.m << "-" << r.d;
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// CliArguments: the command line's words read as dates, years, months, hours
+// and lunar dates, each checked against the range the window accepts.
+//
+// A word that cannot be read, or names something that does not exist, throws
+// ECliInputError with the one line the user is told.
+//
+//   ParseCivilDate("2024-02-10")  -> {2024, 2, 10}
+//   ParseCivilDate("2023-02-29")  throws "2023-02-29 does not exist: 2023-02 has 28 days"
+//   ParseHour("25")               throws "hour 25 is outside 0..24"
+//   ParseLunarDate({"2023", "2", "1", "leap"}) -> {2023, 2, 1, true}
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ECliInputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A civil date as the window and the calendar library number it: Julian up to
+// 4 October 1582, Gregorian after, every date one the window accepts.
+struct TCivilDate {
+    int Year, Month, Day;
+};
+
+struct TLunarDate {
+    int Year, Month, Day;
+    bool IsLeap;
+};
+
+inline constexpr int MinYear = 1, MaxYear = 9999;               // the window's dates
+inline constexpr int MinLunarYear = -849, MaxLunarYear = 2100;  // the lunar table
+
+// YYYY-MM-DD (one to four digits of year, one or two of month and day) for a
+// day that exists in the years 1..9999.
+TCivilDate ParseCivilDate(std::string_view Text);
+int ParseYear(std::string_view Text);   // 1..9999
+int ParseMonth(std::string_view Text);  // 1..12
+int ParseHour(std::string_view Text);   // 0..24, as the window's hour input
+
+// LUNAR-YEAR MONTH DAY [leap]: three or four words naming a lunar date of the
+// table's years; the year must have that leap month. Whether the day exists in
+// its month is for the conversion to find out.
+TLunarDate ParseLunarDate(const std::vector<std::string>& Words);
+
+// YYYY-MM-DD with the year in at least four digits (a minus sign before years
+// below 1).
+std::string DateText(int Year, int Month, int Day);

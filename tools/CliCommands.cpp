@@ -1,0 +1,279 @@
+#include "tools/CliCommands.h"
+
+#include <cstdio>
+
+#include "app/DateReport.h"
+#include "calendar/CnCalendar.h"
+#include "tools/CliArguments.h"
+#include "tools/LunarNames.h"
+#include "tools/LunarToCivil.h"
+#include "tools/MonthGrid.h"
+
+#ifndef YUELIN_VERSION
+#define YUELIN_VERSION "dev"
+#endif
+
+namespace {
+
+using TWords = std::vector<std::string>;
+
+const char* const kUsage =
+    "Usage: yuelin-cli COMMAND [ARGUMENTS]\n"
+    "\n"
+    "The Yuelin Chinese calendar on the command line: the same calendar and the\n"
+    "same date report as the window.\n"
+    "\n"
+    "Commands:\n"
+    "  report [YYYY-MM-DD [HOUR]]         the date report of the window's query page\n"
+    "  month [YYYY [MM]]                  a month with lunar days and solar terms\n"
+    "  terms [YYYY]                       the year's 24 solar terms and their moments\n"
+    "  lunar YYYY-MM-DD                   the lunar date of a date\n"
+    "  solar LUNAR-YEAR MONTH DAY [leap]  the date of a lunar date\n"
+    "\n"
+    "'yuelin-cli COMMAND --help' tells more of each. Dates are of the years\n"
+    "1..9999, Julian up to 1582-10-04 and Gregorian from 1582-10-15; lunar dates\n"
+    "of the years -849..2100. Output is UTF-8.\n"
+    "\n"
+    "Exit status: 0 done; 2 bad input (one line on stderr, nothing on stdout);\n"
+    "1 the output could not be written.\n";
+
+const char* const kReportHelp =
+    "Usage: yuelin-cli report [YYYY-MM-DD [HOUR]]\n"
+    "\n"
+    "Prints the date report of the window's query page, line for line: the date,\n"
+    "the lunar date, the Gan-Zhi of year, month, day and hour, the day's signs,\n"
+    "the seasonal periods, the day counts and the year's solar terms.\n"
+    "\n"
+    "Without arguments: today at the current hour. A date without an hour is\n"
+    "reported at hour 0. HOUR is 0..24, as the window's hour input takes it;\n"
+    "a larger hour is an error, not clamped, so that a script never gets the\n"
+    "report of an hour it did not ask for. The month and weekday names of the\n"
+    "first line come from the locale (LC_ALL, LC_TIME, LANG); the first line\n"
+    "ends in a carriage return, as in the window.\n";
+
+const char* const kMonthHelp =
+    "Usage: yuelin-cli month [YYYY [MM]]\n"
+    "\n"
+    "Prints a month as a grid, Sunday first, as the window's month calendar\n"
+    "shows it: under each day number the day's solar term, or on the first day\n"
+    "of a lunar month the month's name (閏 before a leap month), or else the\n"
+    "lunar day (初一..三十); after 2100, outside the lunar table, only the terms.\n"
+    "Today is marked: reverse video in colour, else [brackets] around its number.\n"
+    "\n"
+    "Without arguments: the current month. With a year only: its twelve months.\n"
+    "Colour only when stdout is a terminal, and never with NO_COLOR set or\n"
+    "TERM=dumb. Days stand under their weekday as the calendar counts it (Julian\n"
+    "before the reform); 1582-10-05..14 never were and are left out.\n";
+
+const char* const kTermsHelp =
+    "Usage: yuelin-cli terms [YYYY]\n"
+    "\n"
+    "Prints the year's 24 solar terms in calendar order, 小寒 first, one a line:\n"
+    "the name, the date and the local time (UTC+8) of the moment, as in the\n"
+    "report's term table:\n"
+    "\n"
+    "  小寒 2024-01-06 04:49\n"
+    "\n"
+    "Without arguments: the current year. A moment rounded to minute 60 shows as\n"
+    "the next hour (possibly 24:00, to stay on the day the calendar marks). In\n"
+    "early Julian years the first term falls in the December before the year.\n";
+
+const char* const kLunarHelp =
+    "Usage: yuelin-cli lunar YYYY-MM-DD\n"
+    "\n"
+    "Prints the lunar date of a date of the years 1..2100: the lunar year, month\n"
+    "and day, \"leap\" for a leap month, then a tab and the date in Chinese:\n"
+    "\n"
+    "  2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
+    "\n"
+    "The part before the tab is what 'yuelin-cli solar' takes back:\n"
+    "  yuelin-cli solar $(yuelin-cli lunar 2023-03-22 | cut -f1)\n";
+
+const char* const kSolarHelp =
+    "Usage: yuelin-cli solar LUNAR-YEAR MONTH DAY [leap]\n"
+    "\n"
+    "Prints the date, YYYY-MM-DD, of a lunar date: LUNAR-YEAR of the lunar\n"
+    "table (-849..2100), MONTH 1..12, DAY 1..30, and the word leap for the leap\n"
+    "month of that number. A leap month the year does not have, or a day its\n"
+    "month does not have, is an error.\n";
+
+struct TCommand {
+    const char* Name;
+    const char* Help;
+    std::string (*Run)(const TWords& Args, const TCliContext& Context);
+};
+
+void AtMost(const TWords& Args, std::size_t Count) {
+    if (Args.size() > Count) throw ECliInputError("too many arguments: '" + Args[Count] + "'");
+}
+
+void Today(const TCliContext& Context, int& Year, int& Month, int& Day) {
+    if (!DecodeDate(Context.Now, Year, Month, Day)) throw ECliInputError("the clock is outside the years 1..9999");
+}
+
+std::string Report(const TWords& Args, const TCliContext& Context) {
+    AtMost(Args, 2);
+    int year, month, day, hour = 0;
+    if (Args.empty()) {
+        Today(Context, year, month, day);
+        int minute, second, ms;
+        DecodeTime(Context.Now, hour, minute, second, ms);
+    } else {
+        const TCivilDate date = ParseCivilDate(Args[0]);
+        year = date.Year, month = date.Month, day = date.Day;
+        if (Args.size() == 2) hour = ParseHour(Args[1]);
+    }
+    return ReportText(year, month, day, hour);
+}
+
+std::string Month(const TWords& Args, const TCliContext& Context) {
+    AtMost(Args, 2);
+    TGridStyle style;
+    style.Today = DatePart(Context.Now);
+    style.Colour = Context.Colour;
+    int year, month, day;
+    if (Args.empty()) {
+        Today(Context, year, month, day);
+        return MonthGridText(year, month, style);
+    }
+    year = ParseYear(Args[0]);
+    if (Args.size() == 2) return MonthGridText(year, ParseMonth(Args[1]), style);
+    std::string out;
+    for (month = 1; month <= 12; ++month) {
+        if (month > 1) out += '\n';  // a blank line between months
+        out += MonthGridText(year, month, style);
+    }
+    return out;
+}
+
+std::string Terms(const TWords& Args, const TCliContext& Context) {
+    AtMost(Args, 1);
+    int year, month, day;
+    if (Args.empty())
+        Today(Context, year, month, day);
+    else
+        year = ParseYear(Args[0]);
+    return TermsText(year);
+}
+
+std::string Lunar(const TWords& Args, const TCliContext&) {
+    if (Args.empty()) throw ECliInputError("expected a date, YYYY-MM-DD");
+    AtMost(Args, 1);
+    const TCivilDate date = ParseCivilDate(Args[0]);
+    int year, month, day;
+    bool leap;
+    if (CalendarKindOf(date.Year, date.Month, date.Day) == TCalendarKind::Gap)
+        throw ECliInputError(DateText(date.Year, date.Month, date.Day) +
+                             " never was: the calendar reform went from 1582-10-04 to 1582-10-15");
+    if (!LunarDateOf(date.Year, date.Month, date.Day, year, month, day, leap))
+        throw ECliInputError(DateText(date.Year, date.Month, date.Day) +
+                             " lies outside the lunar table's years -849..2100");
+    return std::to_string(year) + " " + std::to_string(month) + " " + std::to_string(day) + (leap ? " leap" : "") +
+           "\t" + LunarYearName(year) + LunarMonthName(month, leap) + LunarDayText(day) + "\n";
+}
+
+std::string LunarText(const TLunarDate& L) {
+    return "lunar date " + std::to_string(L.Year) + " " + std::to_string(L.Month) + " " + std::to_string(L.Day) +
+           (L.IsLeap ? " leap" : "");
+}
+
+std::string Solar(const TWords& Args, const TCliContext&) {
+    const TLunarDate L = ParseLunarDate(Args);
+    TCivilDate date;
+    if (!CivilDateOfLunar(L, date)) {
+        TLunarDate day29 = L;
+        day29.Day = 29;
+        if (L.Day == 30 && CivilDateOfLunar(day29, date))
+            throw ECliInputError(LunarText(L) + " does not exist: that month has 29 days");
+        throw ECliInputError("no day has the " + LunarText(L) + " in the lunar table");
+    }
+    return DateText(date.Year, date.Month, date.Day) + "\n";
+}
+
+const TCommand kCommands[] = {
+    {"report", kReportHelp, Report}, {"month", kMonthHelp, Month}, {"terms", kTermsHelp, Terms},
+    {"lunar", kLunarHelp, Lunar},    {"solar", kSolarHelp, Solar},
+};
+
+const TCommand* Find(const std::string& Name) {
+    for (const TCommand& c : kCommands)
+        if (Name == c.Name) return &c;
+    return nullptr;
+}
+
+bool IsHelp(const std::string& Word) { return Word == "--help" || Word == "-h"; }
+
+// A word that starts with "-" but is no negative number.
+bool IsOption(const std::string& Word) {
+    return Word.size() > 1 && Word[0] == '-' && !(Word[1] >= '0' && Word[1] <= '9');
+}
+
+TCliResult Failed(const std::string& Command, const std::string& Message) {
+    TCliResult r;
+    r.Status = ExitBadInput;
+    r.Error = "yuelin-cli: " + (Command.empty() ? "" : Command + ": ") + Message + "\n";
+    return r;
+}
+
+TCliResult Done(std::string Out) {
+    TCliResult r;
+    r.Out = std::move(Out);
+    return r;
+}
+
+}  // namespace
+
+std::string ReportText(int Year, int Month, int Day, int Hour) {
+    std::string out;
+    for (const std::string& line : DateReportLines(Year, Month, Day, Hour)) out += line + "\n";
+    return out;
+}
+
+std::string TermsText(int Year) {
+    std::string out;
+    for (int k = 0; k < 24; ++k) {
+        TTermMoment m{};
+        JieQiMoment(Year, k, m.Month, m.Day, m.Hour, m.Minute);
+        const TTermMoment shown = PresentedTermMoment(m);
+        // A term shown in another month than it was found in lies in the year before or after.
+        int year = Year;
+        if (shown.Month == 12 && m.Month == 1) year = Year == 1 ? -1 : Year - 1;
+        if (shown.Month == 1 && m.Month == 12) year = Year == -1 ? 1 : Year + 1;
+        char time[8];
+        std::snprintf(time, sizeof time, "%02d:%02d", shown.Hour % 100, shown.Minute % 100);
+        out += JieQiText((k + 22) % 24) + " " + DateText(year, shown.Month, shown.Day) + " " + time + "\n";
+    }
+    return out;
+}
+
+TCliResult RunCli(const std::vector<std::string>& Args, const TCliContext& Context) {
+    if (Args.empty()) return Failed("", "missing a command (try 'yuelin-cli --help')");
+    const std::string& first = Args[0];
+    if (IsHelp(first)) return Done(kUsage);
+    if (first == "--version") return Done("yuelin-cli " YUELIN_VERSION "\n");
+    if (first == "help") {
+        if (Args.size() == 1) return Done(kUsage);
+        const TCommand* c = Find(Args[1]);
+        if (c == nullptr) return Failed("", "unknown command '" + Args[1] + "' (try 'yuelin-cli --help')");
+        return Done(c->Help);
+    }
+    if (IsOption(first)) return Failed("", "unknown option '" + first + "' (try 'yuelin-cli --help')");
+    const TCommand* command = Find(first);
+    if (command == nullptr) return Failed("", "unknown command '" + first + "' (try 'yuelin-cli --help')");
+
+    const TWords rest(Args.begin() + 1, Args.end());
+    for (const std::string& word : rest) {
+        if (IsHelp(word)) return Done(command->Help);
+    }
+    for (const std::string& word : rest) {
+        if (IsOption(word))
+            return Failed(command->Name, "unknown option '" + word + "' (try 'yuelin-cli " + command->Name + " --help')");
+    }
+    try {
+        return Done(command->Run(rest, Context));
+    } catch (const ECliInputError& e) {
+        return Failed(command->Name, e.what());
+    } catch (const EConvertError& e) {
+        return Failed(command->Name, e.what());
+    }
+}

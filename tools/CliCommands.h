@@ -1,0 +1,46 @@
+// CliCommands: the command line's commands, each making its whole output as
+// text before anything is printed.
+//
+//   report [YYYY-MM-DD [HOUR]]          the query page's date report
+//   month [YYYY [MM]]                   a month as a grid (a year: its twelve months)
+//   terms [YYYY]                        the year's 24 solar terms and their moments
+//   lunar YYYY-MM-DD                    a civil date's lunar date
+//   solar LUNAR-YEAR MONTH DAY [leap]   a lunar date's civil date
+//
+// RunCli either succeeds with the whole output, or fails with one line of error
+// and no output at all. Exit statuses: 0 done, 2 bad input.
+//
+//   RunCli({"lunar", "2023-03-22"}, context).Out  -> "2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
+//   RunCli({"lunar", "2023-02-29"}, context)      -> Status 2, Error "yuelin-cli: lunar: 2023-02-29 does not exist: ..."
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailure = 1;   // the output could not be written
+inline constexpr int ExitBadInput = 2;  // a bad command, option or argument
+
+struct TCliContext {
+    TDateTime Now = 0;    // today and the current hour, for the defaults and the month's mark
+    bool Colour = false;  // the month grid may colour its text
+};
+
+struct TCliResult {
+    int Status = ExitOk;
+    std::string Out;    // for stdout, complete
+    std::string Error;  // for stderr: one line ending in "\n", or empty
+};
+
+// Args are the words after the program's name.
+TCliResult RunCli(const std::vector<std::string>& Args, const TCliContext& Context);
+
+// The report's lines for stdout: joined by "\n", with a final "\n". The first
+// line keeps the carriage return the window's report area holds.
+std::string ReportText(int Year, int Month, int Day, int Hour);
+
+// The year's terms in calendar order, 小寒 first, one a line: "小寒 2024-01-06 04:49",
+// the moment as the report's term table presents it.
+std::string TermsText(int Year);
