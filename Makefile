@@ -2,8 +2,15 @@
 # missing from Debian, configure once and build only what changed.
 BUILD ?= build
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The whole project again under AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= build-asan
+SANITIZE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
+                  -DYUELIN_SANITIZE=ON -DYUELIN_BENCH=OFF
+# The calendar library under libFuzzer (clang); `make fuzz` runs it this long.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
 
-.PHONY: all bootstrap build run test bench verify package clean
+.PHONY: all bootstrap build run test test-plain test-sanitize test-fuzz sanitize-build fuzz-build fuzz bench verify package clean
 
 all: build
 
@@ -20,8 +27,40 @@ build: bootstrap $(BUILD)/build.ninja
 run: build
 	@if [ -n "$${DISPLAY:-}" ]; then ./$(BUILD)/app/yuelin; else ./scripts/screenshot $(BUILD); fi
 
+# Every test in the plain build, then every test again under the sanitizers
+# (less the long comparisons of the library's fast forms), then a short
+# fuzzing run of the library; one after the other, each on both cores.
 test: build
+	@$(MAKE) --no-print-directory test-plain
+	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory test-fuzz
+
+test-plain: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j 2
+
+$(SANITIZE_BUILD)/build.ninja:
+	cmake -S . -B $(SANITIZE_BUILD) $(SANITIZE_FLAGS)
+
+sanitize-build: bootstrap $(SANITIZE_BUILD)/build.ninja
+	@cmake --build $(SANITIZE_BUILD)
+
+test-sanitize: sanitize-build
+	@ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j 2
+
+$(FUZZ_BUILD)/build.ninja:
+	cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++
+
+fuzz-build: bootstrap $(FUZZ_BUILD)/build.ninja
+	@cmake --build $(FUZZ_BUILD)
+
+test-fuzz: fuzz-build
+	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure
+
+# A long fuzzing run; new inputs go to $(FUZZ_BUILD)/corpus, a failing one to
+# $(FUZZ_BUILD)/artifacts.
+fuzz: fuzz-build
+	./$(FUZZ_BUILD)/calendar_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=64 \
+	  -artifact_prefix=$(FUZZ_BUILD)/artifacts/ -print_final_stats=1 $(FUZZ_BUILD)/corpus fuzz/corpus
 
 # Every benchmark program, a few repetitions each, medians reported.
 bench: build
@@ -40,4 +79,4 @@ package: build
 	@ls $(BUILD)/yuelin_*.deb
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -172,7 +172,11 @@ double LunarDayOf(int Year, int Month, int Day, double& Moment);
 // 21 January -849 less the leap months so far; the leap month of each year
 // comes from LeapMonthDigits (one digit per year, "0" for none, "1".."c"); the
 // lunar year is the civil year, less one before its lunar new year.
-//   LunarMonthOf gives the month negative for a leap month (-2: leap 2nd month).
+//   LunarMonthOf gives the month negative for a leap month (-2: leap 2nd month);
+//   it checks no range, and far from any calendar date its count runs before
+//   the table and gives no month 1..12. LunarMonthDayOf and LunarDateOf answer
+//   false for a year outside -849..2100 and for such arguments; their lunar day
+//   is -1 where LunarDayOf's is (the ten days of the 1582 gap).
 //
 //   LunarDateOf(2023, 3, 22, ...) -> 2023, 2, 1, leap
 //   DateOfLunarDate(2024, 1, 1, false, ...) -> 2024-02-10

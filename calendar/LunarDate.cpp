@@ -76,6 +76,11 @@ double LunarMonthOfScan(int Year, int Month, int Day, const TNewMoonScan& scan) 
 struct TLunarMonthDay {
     int Month, Day;
     bool IsLeap;
+
+    // Arguments far from any calendar date (a month or day of millions) can
+    // put the month count before the table's first month, where the count
+    // gives no month 1..12: such a date has no lunar month.
+    bool HasMonth() const { return Month >= 1 && Month <= 12; }
 };
 
 TLunarMonthDay LunarMonthDayOfScan(int Year, int Month, int Day, const TNewMoonScan& scan) {
@@ -92,6 +97,7 @@ double LunarMonthOf(int Year, int Month, int Day) {
 bool LunarMonthDayOf(int Year, int Month, int Day, int& LunarMonth, int& LunarDay, bool& IsLeapMonth) {
     if (Year < FirstLunarYear || Year > LastLunarYear) return false;
     const TLunarMonthDay md = LunarMonthDayOfScan(Year, Month, Day, TNewMoonScan(TLunationYear(Year), Month, Day));
+    if (!md.HasMonth()) return false;
     LunarMonth = md.Month;
     LunarDay = md.Day;
     IsLeapMonth = md.IsLeap;
@@ -136,7 +142,9 @@ bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMon
             cy > LastLunarYear)
             return false;
         if (constants.Year != cy) constants = TLunationYear(cy);  // probes keep to one or two years
-        const auto [lm, ld, lp] = LunarMonthDayOfScan(cy, cm, cd, TNewMoonScan(constants, cm, cd));
+        const TLunarMonthDay md = LunarMonthDayOfScan(cy, cm, cd, TNewMoonScan(constants, cm, cd));
+        if (!md.HasMonth()) return false;
+        const auto [lm, ld, lp] = md;
         if (dir == 1 && lm < pm) ++ly;
         if (dir == 2 && lm > pm) --ly;
         const int r = CompareLunarDate(ly, lm, ld, lp, LunarYear, LunarMonth, LunarDay, IsLeapMonth);

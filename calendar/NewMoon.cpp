@@ -93,11 +93,13 @@ TNewMoonScan::TNewMoonScan(const TLunationYear& Constants, int Month, int Day) :
     fullMoonR_ = fromR;
 
     // Two fixed corrections where the series misses the published calendar.
-    if (InRange(Year, Month, Day, 1924, 3, 5, 4, 3)) {
+    // They move a lunar day the scan found; a day number outside the scan
+    // (a day of thousands within those months) has none to move.
+    if (R_ >= 1 && InRange(Year, Month, Day, 1924, 3, 5, 4, 3)) {
         R_ = R_ + 1;
         if (R_ > 30) R_ -= 30;
     }
-    if (InRange(Year, Month, Day, 2018, 11, 7, 12, 6)) {
+    if (R_ >= 1 && InRange(Year, Month, Day, 2018, 11, 7, 12, 6)) {
         R_ = R_ - 1;
         if (R_ < 1) R_ += 30;
     }

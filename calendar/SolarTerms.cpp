@@ -95,8 +95,9 @@ long double TSolarTermYear::Estimate(int N) const { return base_ + kDaysPerTerm 
 double TSolarTermYear::Approximate(int N) const {
     const double E = 0.0003 * y_ - 0.372781384 - 0.2617913325 * N;
     const double F = 2.313908653 * y_ - 0.439822951 - 3.0443 * N;
-    double sE, cE;
-    __builtin_sincos(E, &sE, &cE);
+    // One sine-cosine call where the compiler pairs them (GCC does); plain
+    // standard calls, so that every compiler builds the library.
+    const double sE = std::sin(E), cE = std::cos(E);
     const double periodic = (1.945 * sE - 0.01206 * (2 * sE * cE)) * (1.048994 - 2.583e-5 * y_) - 0.0018 * std::sin(F);
     return static_cast<double>(Estimate(N) + periodic);
 }

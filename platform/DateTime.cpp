@@ -104,9 +104,12 @@ TDateTime ComposeDateTime(double Day, double Time) {
 }
 
 int DayOfWeek(TDateTime Moment) {
-    // 30 December 1899 (day 0) was a Saturday.
-    const auto Days = static_cast<std::int64_t>(DatePart(Moment));
-    int r = static_cast<int>((Days + 6) % 7);  // 0 = Sunday, negative before the epoch
+    // 30 December 1899 (day 0) was a Saturday. The remainder is taken in
+    // floating point, exactly, so that no day count is too large for it; a
+    // moment that is no number (NaN, an infinity) counts as day 0.
+    const double Days = DatePart(Moment);
+    const int Remainder = std::isfinite(Days) ? static_cast<int>(std::fmod(Days, 7.0)) : 0;  // -6..6
+    int r = (Remainder + 6) % 7;  // 0 = Sunday, negative before the epoch
     if (r < 0) r += 7;
     return r + 1;
 }

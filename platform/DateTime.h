@@ -57,7 +57,8 @@ double TimePart(TDateTime Moment);
 // Joins a day and a time of day the way the day count's sign requires.
 TDateTime ComposeDateTime(double Day, double Time);
 
-// 1 = Sunday .. 7 = Saturday.
+// 1 = Sunday .. 7 = Saturday, for any moment (NaN and the infinities count as
+// 30 December 1899).
 int DayOfWeek(TDateTime Moment);
 
 // Moves a moment by whole months, keeping the day of the month when the target

@@ -1,5 +1,6 @@
 #include "platform/Edit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include "platform/Application.h"
@@ -34,8 +35,35 @@ QChar TEdit::TypedCharacter(const QKeyEvent& Event) {
     return text.size() == 1 ? text.front() : QChar();
 }
 
+QString TEdit::FilterTyped(const QString& Text) {
+    QString kept;
+    for (const QChar typed : Text) {
+        QChar key = typed;
+        bool completed = false;
+        GuardHandler([&] {
+            OnKeyPress(this, key);
+            completed = true;
+        });
+        if (completed && !key.isNull()) kept += key;
+    }
+    return kept;
+}
+
 void TEdit::keyPressEvent(QKeyEvent* Event) {
     const QChar typed = TypedCharacter(*Event);
+    // A key that types several units at once (a character beyond 16 bits, a
+    // composed sequence): the handler sees each unit, as it would have them
+    // one by one, and only what it keeps is typed.
+    if (OnKeyPress && typed.isNull() && Event->text().size() > 1 &&
+        !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        const QString kept = FilterTyped(Event->text());
+        if (!kept.isEmpty()) {
+            QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, kept);
+            QLineEdit::keyPressEvent(&replaced);
+        }
+        Event->accept();
+        return;
+    }
     if (!OnKeyPress || typed.isNull()) {
         QLineEdit::keyPressEvent(Event);
         return;
@@ -58,4 +86,18 @@ void TEdit::keyPressEvent(QKeyEvent* Event) {
     QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
     QLineEdit::keyPressEvent(&replaced);
     Event->setAccepted(replaced.isAccepted());
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* Event) {
+    // What an input method commits is typed text too: it goes through the
+    // handler unit by unit. (Its composition, not yet text, is shown as is.)
+    if (!OnKeyPress || Event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(Event);
+        return;
+    }
+    QInputMethodEvent filtered(Event->preeditString(), Event->attributes());
+    filtered.setCommitString(FilterTyped(Event->commitString()), Event->replacementStart(),
+                             Event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    Event->accept();
 }

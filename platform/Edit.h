@@ -4,7 +4,9 @@
 // OnChange before the setter returns (no change, no handler). OnKeyPress sees
 // each typed character the way the keyboard produced it (Enter is U+000D,
 // Backspace U+0008, Escape U+001B, Ctrl+C U+0003, Ctrl+V U+0016, Ctrl+X U+0018)
-// and may replace it, or drop it by setting it to the null character.
+// and may replace it, or drop it by setting it to the null character. Text
+// typed several units at once (a character beyond 16 bits, an input method's
+// commit) reaches it one UTF-16 unit at a time; pasted text does not.
 //
 //   edit->OnKeyPress = [](QObject*, QChar& key) { if (!key.isDigit()) key = QChar(); };
 //   edit->OnChange = [&](QObject*) { if (edit->Text() == "0") edit->SetText("1"); };
@@ -36,4 +38,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
+    void inputMethodEvent(QInputMethodEvent* Event) override;
+
+private:
+    // Runs each unit of Text through OnKeyPress; returns the units it kept.
+    QString FilterTyped(const QString& Text);
 };

@@ -40,6 +40,12 @@ void TNavigationLabel::mouseDoubleClickEvent(QMouseEvent* Event) {
     mousePressEvent(Event);
 }
 
+void TNavigationLabel::mouseMoveEvent(QMouseEvent* Event) {
+    // Kept too: a drag that starts on the label must not move the calendar's
+    // highlight below it.
+    Event->accept();
+}
+
 void TNavigationLabel::mouseReleaseEvent(QMouseEvent* Event) {
     Event->accept();
     if (Event->button() != Qt::LeftButton || !FPressed) return;

@@ -1,8 +1,9 @@
 // NavigationLabel: a small text label that acts as a button.
 //
 // A left-button press and release on the label runs OnClick. The label never
-// takes the keyboard focus and keeps its press to itself, so clicking it moves
-// neither the focus nor anything of the widget underneath. Its background is
+// takes the keyboard focus and keeps its presses and moves to itself, so
+// clicking or dragging on it moves neither the focus nor anything of the
+// widget underneath. Its background is
 // transparent, it sizes itself to its text and draws that text in its own
 // colour, whatever colour a style sheet gives labels.
 #pragma once
@@ -26,6 +27,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <tuple>
 
 #include "calendar/CnCalendar.h"
 
@@ -78,6 +79,19 @@ TEST(LunarDateOf, YearsOutsideTheTableAreRefusedAndOutputsKept) {
         EXPECT_FALSE(LunarMonthDayOf(y, 1, 1, l.month, l.day, l.leap));
         EXPECT_EQ(l, (Lunar{1, 2, 3, true}));
     }
+}
+
+// Found by the fuzzer: a month or day far from any date put the month count
+// before the table, and a lunar month of millions came out.
+TEST(LunarDateOf, ArgumentsFarFromAnyDateHaveNoLunarMonth) {
+    for (auto [y, m, d] : {std::tuple{1, INT_MIN, INT_MIN}, {2000, 1, -2000000}, {-849, 1, -1000000}}) {
+        Lunar l{1, 2, 3, true};
+        EXPECT_FALSE(LunarDateOf(y, m, d, l.year, l.month, l.day, l.leap)) << y << ' ' << m << ' ' << d;
+        EXPECT_FALSE(LunarMonthDayOf(y, m, d, l.month, l.day, l.leap));
+        EXPECT_EQ(l, (Lunar{1, 2, 3, true}));
+    }
+    // Days of months that do not exist are still converted where the count allows.
+    EXPECT_EQ(LunarOf(2024, 13, 1), LunarOf(2025, 1, 1));
 }
 
 TEST(LunarDateOf, YearsBeforeOneKeepTheCivilYear) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <climits>
 #include <cmath>
 
@@ -82,6 +84,17 @@ TEST(LunarDayOf, AnyIntArgumentIsAnswered) {
                 const double day = LunarDayOf(a, b, c, moment);
                 ASSERT_TRUE(day == -1 || (day >= 1 && day <= 30)) << a << ' ' << b << ' ' << c;
             }
+}
+
+// Found by the fuzzer: the two fixed corrections moved a day the scan had not
+// found. A day of thousands within their months lies outside the scan (-1),
+// which became lunar day 0 (1924) or 28 (2018).
+TEST(LunarDayOf, TheFixedCorrectionsLeaveADayOutsideTheScanWithout) {
+    for (auto [y, m, d] : {std::tuple{1924, 3, 15333}, {1924, 4, -5000}, {2018, 11, 15333}, {2018, 12, -5000}}) {
+        double moment;
+        EXPECT_EQ(LunarDayOf(y, m, d, moment), -1) << y << '-' << m << '-' << d;
+        EXPECT_EQ(moment, -1);
+    }
 }
 
 }  // namespace

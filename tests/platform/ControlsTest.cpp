@@ -1,4 +1,6 @@
 // The controls the window is built from, driven with real key and mouse events.
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -111,6 +113,32 @@ TEST_F(Controls, AKeyPressHandlerCanDropOrReplaceTheCharacter) {
     EXPECT_EQ(edit.Text(), "127");
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.Text(), "12");
+}
+
+// Found by the monkey test: a key that typed two units (a character beyond
+// 16 bits) or an input method's commit went past the handler into the text.
+TEST_F(Controls, TextTypedSeveralUnitsAtOnceGoesThroughTheHandlerUnitByUnit) {
+    TEdit edit(&window);
+    window.show();
+    std::vector<char16_t> seen;
+    edit.OnKeyPress = [&](QObject*, QChar& key) {
+        seen.push_back(key.unicode());
+        if (key < u'0' || key > u'9') key = QChar();
+    };
+    QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString::fromUcs4(U"😆"), Qt::NoModifier);
+    EXPECT_EQ(edit.Text(), "");
+    EXPECT_EQ(seen, (std::vector<char16_t>{0xD83D, 0xDE06}));
+    struct Row { QString commit; QString shown; } rows[] = {
+        {QStringLiteral("二〇二四"), QStringLiteral("")},
+        {QStringLiteral("20二4"), QStringLiteral("204")},
+        {QStringLiteral("１２"), QStringLiteral("204")},  // full-width digits are no digits of the filter
+    };
+    for (const Row& r : rows) {
+        QInputMethodEvent commit;
+        commit.setCommitString(r.commit);
+        QApplication::sendEvent(&edit, &commit);
+        EXPECT_EQ(edit.Text(), r.shown) << r.commit.toStdString();
+    }
 }
 
 TEST_F(Controls, ClipboardKeysStillWorkWhenTheHandlerKeepsThem) {

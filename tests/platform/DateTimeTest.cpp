@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/Clock.h"
+#include "platform/FormatDateTime.h"
+#include "platform/LocaleNames.h"
 
 namespace {
 
@@ -79,6 +82,20 @@ TEST(DayOfWeek, CountsSundayAsOne) {
     EXPECT_EQ(DayOfWeek(EncodeDate(1, 1, 1)), 2);         // Monday, proleptic
     EXPECT_EQ(DayOfWeek(EncodeDate(1899, 12, 24)), 1);    // Sunday, before the epoch
     EXPECT_EQ(DayOfWeek(EncodeDate(9999, 12, 31)), 6);    // Friday
+}
+
+// Found by the fuzzer: a day count beyond 64-bit integers was converted to one
+// (undefined), and the weekday of NaN indexed the weekday names out of range.
+TEST(DayOfWeek, MomentsOutsideTheCalendarStillGiveAWeekday) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double moment : {inf, -inf, std::nan(""), 1e300, -1e300, 9.3e18, -9.3e18})
+        EXPECT_TRUE(DayOfWeek(moment) >= 1 && DayOfWeek(moment) <= 7) << moment;
+    EXPECT_EQ(DayOfWeek(std::nan("")), 7);            // as day 0
+    EXPECT_EQ(DayOfWeek(7e15), DayOfWeek(0));         // whole weeks on, beyond any date
+    EXPECT_EQ(DayOfWeek(-7e15 - 1), DayOfWeek(-1));
+    SetTimeLocale("C");
+    EXPECT_EQ(FormatDateTime("dddd", std::nan("")), "Saturday");
+    SetTimeLocale("");
 }
 
 TEST(IncMonth, ClampsTheDayAndKeepsTheTime) {

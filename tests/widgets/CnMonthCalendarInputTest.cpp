@@ -288,6 +288,25 @@ TEST_F(InputTest, LabelStepBeyondTheCalendarIsReported) {
     EXPECT_EQ(Cal->Date(), D(9999, 6, 1));
 }
 
+// Found by the monkey test: the label left the moves of a press it kept to
+// the calendar below, whose highlight then followed the pointer over the grid
+// and stayed there, off the date, when the release came outside the label.
+TEST_F(InputTest, ADragThatStartsOnALabelMovesNoHighlight) {
+    Cal->SetShowYearButton(true);
+    auto* label = Cal->findChild<QLabel*>("lblPrevYear");
+    ASSERT_TRUE(label);
+    const QPoint cell = label->mapFrom(Cal.get(), CellCentre(D(2010, 3, 18)));
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
+    DragTo(label, cell);
+    EXPECT_EQ(Cal->ViewDate(), Cal->Date());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(cell), label->mapToGlobal(QPointF(cell)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+    EXPECT_EQ(Cal->Date(), D(2010, 3, 3));  // released away from the label: no step
+    EXPECT_EQ(Cal->ViewDate(), Cal->Date());
+    EXPECT_TRUE(Log.empty());
+}
+
 TEST_F(InputTest, FailingClickHandlerStillEndsTheDrag) {
     Cal->OnClick = [](QObject*) { throw EDateError(); };
     QTest::mouseClick(Cal.get(), Qt::LeftButton, {}, CellCentre(D(2010, 3, 18)));
