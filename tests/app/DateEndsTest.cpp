@@ -16,33 +16,17 @@
 #include "platform/Edit.h"
 #include "platform/LocaleNames.h"
 #include "platform/Memo.h"
+#include "tests/app/WindowFixture.h"
 
 namespace {
 
 const std::string kDateError = "Invalid argument to date encode";
 
-class DateEnds : public ::testing::Test {
+class DateEnds : public WindowFixture {
 protected:
     void SetUp() override {
-        SetTimeLocale("C");
-        SetErrorSink([this](const TErrorReport& r) { errors.push_back(r.Text); });
-        SetClockSource([] { return EncodeDate(2024, 9, 18) + EncodeTime(10, 30, 0, 0); });
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        WindowFixture::SetUp();
         cal = form->CnMonthCalendar1;
-    }
-    void TearDown() override {
-        form.reset();
-        SetClockSource({});
-        SetErrorSink({});
-        SetTimeLocale("");
-    }
-
-    std::vector<std::string> Report() const {
-        std::vector<std::string> lines;
-        for (const QString& l : form->bsSkinMemo1->Lines()) lines.push_back(l.toStdString());
-        return lines;
     }
 
     // Everything a failed step must leave as it was.
@@ -89,8 +73,6 @@ protected:
         return image;
     }
 
-    std::vector<std::string> errors;
-    std::unique_ptr<TForm1> form;
     TCnMonthCalendar* cal = nullptr;
 };
 

@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+
+#include "tests/app/WindowFixture.h"
 #include <string>
 #include <vector>
 
@@ -87,16 +89,11 @@ QString RandomText(std::mt19937& random, int Length) {
     return s;
 }
 
-class Monkey : public ::testing::Test {
+class Monkey : public WindowFixture {
 protected:
     void SetUp() override {
-        SetTimeLocale("C");
-        SetErrorSink([this](const TErrorReport& r) { ++errors[r.Text]; });
-        SetClockSource([] { return EncodeDate(2024, 9, 18) + EncodeTime(10, 30, 0, 0); });
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &links, "open");
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        WindowFixture::SetUp();
         form->activateWindow();  // mnemonics belong to the active window
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         edits = {form->bsSkinEdit1, form->bsSkinEdit2, form->bsSkinEdit3, form->bsSkinEdit4};
@@ -116,12 +113,10 @@ protected:
     }
     void TearDown() override {
         popupCloser.stop();
-        form.reset();
+        WindowFixture::TearDown();
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        SetClockSource({});
-        SetErrorSink({});
-        SetTimeLocale("");
     }
+    void OnError(const TErrorReport& Report) override { ++errorCounts[Report.Text]; }
 
     int Uniform(int Lo, int Hi) { return std::uniform_int_distribution<int>(Lo, Hi)(random); }
     bool Chance(int Percent) { return Uniform(0, 99) < Percent; }
@@ -425,15 +420,14 @@ protected:
     }
 
     void CheckErrors() {
-        for (const auto& [text, count] : errors) Expect(text == kDateError, "an error report '" + text + "'");
+        for (const auto& [text, count] : errorCounts) Expect(text == kDateError, "an error report '" + text + "'");
     }
 
     std::mt19937 random{kSeed};
-    std::unique_ptr<TForm1> form;
     std::vector<TEdit*> edits;
     UrlCatcher links;
     QTimer popupCloser;
-    std::map<std::string, int> errors;
+    std::map<std::string, int> errorCounts;
     int reportHour = 0;
     int event = 0;
     int popups = 0;
@@ -461,7 +455,7 @@ TEST_F(Monkey, TwentyThousandRandomEventsLeaveTheWindowConsistent) {
     EXPECT_GT(event, kEvents) << "stopped early";
 
     // What the run went through, for whoever reads the log.
-    int dateErrors = errors.count(kDateError) ? errors.at(kDateError) : 0;
+    int dateErrors = errorCounts.count(kDateError) ? errorCounts.at(kDateError) : 0;
     std::printf("%d events in %.1f s: %d date errors, %d popups closed, %d mnemonics, %d link clicks, "
                 "%d checks of a report of a clamped year, %d of a report at an earlier hour, %zu centuries\n",
                 event - 1, seconds, dateErrors, popups, mnemonics, links.opened, reportsOfClampedYear,

@@ -17,42 +17,14 @@
 #include "platform/LocaleNames.h"
 #include "platform/Memo.h"
 #include "platform/UpDown.h"
+#include "tests/app/WindowFixture.h"
 
 namespace {
 
 std::vector<std::string> Expected(int y, int m, int d, int h) { return DateReportLines(y, m, d, h); }
 
-class QueryPage : public ::testing::Test {
+class QueryPage : public WindowFixture {
 protected:
-    void SetUp() override {
-        SetTimeLocale("C");
-        SetErrorSink([this](const TErrorReport& r) { errors.push_back(r.Text); });
-        // 18 September 2024, 10:30.
-        SetClockSource([] { return EncodeDate(2024, 9, 18) + EncodeTime(10, 30, 0, 0); });
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void TearDown() override {
-        form.reset();
-        SetClockSource({});
-        SetErrorSink({});
-        SetTimeLocale("");
-    }
-
-    // What the report area holds.
-    std::vector<std::string> Report() const {
-        std::vector<std::string> lines;
-        for (const QString& l : form->bsSkinMemo1->Lines()) lines.push_back(l.toStdString());
-        return lines;
-    }
-    // Empties an input with the keyboard, then types Text into it.
-    static void Type(TEdit* Edit, const char* Text) {
-        Edit->setFocus();
-        Edit->selectAll();
-        QTest::keyClick(Edit, Qt::Key_Backspace);
-        QTest::keyClicks(Edit, QString::fromUtf8(Text));
-    }
     void Query(const char* y, const char* m, const char* d, const char* h) {
         Type(form->bsSkinEdit1, y);
         Type(form->bsSkinEdit2, m);
@@ -66,8 +38,6 @@ protected:
     TDate CalendarDate() const { return form->CnMonthCalendar1->Date(); }
     std::string Text(const TEdit* Edit) const { return Edit->Text().toStdString(); }
 
-    std::vector<std::string> errors;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(QueryPage, StartUpShowsTodayInTheInputsAndItsReportAtTheCurrentHour) {

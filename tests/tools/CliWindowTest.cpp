@@ -16,41 +16,19 @@
 #include "platform/LocaleNames.h"
 #include "platform/Memo.h"
 #include "Subprocess.h"
+#include "tests/app/WindowFixture.h"
 
 namespace {
 
-class CliAgainstWindow : public ::testing::Test {
+class CliAgainstWindow : public WindowFixture {
 protected:
-    void SetUp() override {
-        SetTimeLocale("C");  // the program runs with LC_ALL=C.UTF-8
-        SetErrorSink([this](const TErrorReport& r) { errors.push_back(r.Text); });
-        SetClockSource([] { return EncodeDate(2024, 9, 18) + EncodeTime(10, 30, 0, 0); });
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void TearDown() override {
-        form.reset();
-        SetClockSource({});
-        SetErrorSink({});
-        SetTimeLocale("");
-    }
-
-    static void Type(TEdit* Edit, const std::string& Text) {
-        Edit->setFocus();
-        Edit->selectAll();
-        QTest::keyClick(Edit, Qt::Key_Backspace);
-        QTest::keyClicks(Edit, QString::fromStdString(Text));
-    }
     std::vector<std::string> WindowReport(int Y, int M, int D, int H) {
         Type(form->bsSkinEdit1, std::to_string(Y));
         Type(form->bsSkinEdit2, std::to_string(M));
         Type(form->bsSkinEdit3, std::to_string(D));
         Type(form->bsSkinEdit4, std::to_string(H));
         QTest::mouseClick(form->bsSkinButton2, Qt::LeftButton);
-        std::vector<std::string> lines;
-        for (const QString& l : form->bsSkinMemo1->Lines()) lines.push_back(l.toStdString());
-        return lines;
+        return Report();
     }
     static std::vector<std::string> CliReport(int Y, int M, int D, int H) {
         char date[16];
@@ -59,9 +37,6 @@ protected:
         EXPECT_EQ(p.Status, 0) << p.Err;
         return SplitLines(p.Out);
     }
-
-    std::vector<std::string> errors;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(CliAgainstWindow, ReportLinesEqualTheReportAreasLines) {
