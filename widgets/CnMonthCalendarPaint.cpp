@@ -140,7 +140,10 @@ void TCnMonthCalendar::DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D
     QString s = GetJieQi(D);
     if (s.isEmpty()) {
         if (FShowGanZhi) {
-            s = Q(GanZhiText(GetGanZhi(D).Day));
+            // Only the day's Gan-Zhi is shown: the year's and month's are not computed per cell.
+            int y, m, d;
+            DecodeDate(D, y, m, d);
+            s = Q(GanZhiText(DayGanZhiOf(y, m, d)));
         } else {
             const TCnLunarDate L = ToLunar(D);
             if (L.Day == 0) return;
