@@ -5,23 +5,6 @@
 #include "platform/FormatDateTime.h"
 #include "platform/TextFormat.h"
 
-TTermMoment PresentedTermMoment(TTermMoment m) {
-    if (m.Minute == 60) {
-        // The table never disagrees with the day the calendar marks: 23:60 stays 24:00.
-        ++m.Hour;
-        m.Minute = 0;
-    }
-    // Early Julian years put their first term before 1 January: show it in December.
-    if (m.Month == 1 && m.Day <= 0) {
-        m.Month = 12;
-        m.Day += 31;
-    } else if (m.Month == 12 && m.Day > 31) {
-        m.Month = 1;
-        m.Day -= 31;
-    }
-    return m;
-}
-
 std::vector<std::string> DateReportLines(int Y, int M, int D, int H) {
     const TDate date = EncodeDate(Y, M, D);
     std::vector<std::string> lines;

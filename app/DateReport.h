@@ -18,10 +18,3 @@
 // Throws EDateError, before any line, for a date that does not exist.
 std::vector<std::string> DateReportLines(int Year, int Month, int Day, int Hour);
 
-// The solar-term table's presentation of a term's moment: a rounded minute of
-// 60 becomes the next whole hour of the same day, and a day outside January or
-// December becomes the day of the month before or after the year.
-struct TTermMoment {
-    int Month, Day, Hour, Minute;
-};
-TTermMoment PresentedTermMoment(TTermMoment Moment);

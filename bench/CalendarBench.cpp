@@ -140,6 +140,12 @@ void CalendarDayNumber_(benchmark::State& s) {
 void StandardDayNumber_(benchmark::State& s) {
     OverDays(s, [](int y, int m, int d) { return StandardDayNumber(y, m, d); });
 }
+void FestivalsOf_(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return FestivalsOf(y, m, d).size(); });
+}
+void DayDescription_(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return DayDescription(y, m, d).size(); });
+}
 
 }  // namespace
 
@@ -167,5 +173,7 @@ BENCHMARK(XingZuoOf_);
 BENCHMARK(DayNaYinOf_);
 BENCHMARK(CalendarDayNumber_);
 BENCHMARK(StandardDayNumber_);
+BENCHMARK(FestivalsOf_);
+BENCHMARK(DayDescription_);
 
 BENCHMARK_MAIN();

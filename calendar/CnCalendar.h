@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/DateTime.h"
 
@@ -29,13 +30,17 @@
 //   (stem = i mod 10, branch = i mod 12), zodiac animal = branch, sign 0..11
 //   from 白羊, mansion 0..27 from 角, element 0..4 金木水火土, officer 0..11
 //   from 建, Fu 0..2 from 初伏, solar term 0..23 from 立春, weekday 0..6 from
-//   Sunday, lunar day 1..30.
+//   Sunday, lunar day 1..30, lunar month 1..12, festival 0..16 from 春節.
 //
 //   GanZhiText(0) -> "甲子"   LunarDayText(21) -> "廿一"   JieQiText(24) -> ""
+//   LunarMonthText(4, true) -> "閏四月"   LunarYearText(2024) -> "甲辰(龍)年"
 // ---------------------------------------------------------------------------
+
+inline constexpr int FestivalCount = 17;
 
 extern const std::array<std::string, 24> JieQiTexts;
 extern const std::array<std::string, 6> LunarDayPrefixTexts;  // 初 十 廿 卅 二 三
+extern const std::array<std::string, FestivalCount> FestivalTexts;  // in FestivalsOf's order
 
 // Builds the sixty Gan-Zhi texts; runs once when the library is loaded.
 void BuildGanZhiTexts();
@@ -51,6 +56,9 @@ const std::string& FuText(int Fu);
 const std::string& JieQiText(int JieQi);
 const std::string& WeekdayText(int Weekday);
 const std::string& LunarDayText(int Day);
+const std::string& LunarMonthText(int Month, bool IsLeap);  // 一月 .. 十二月, 閏 before a leap month
+std::string LunarYearText(int LunarYear);                   // year Gan-Zhi, (animal), 年
+const std::string& FestivalText(int Festival);
 
 // ---------------------------------------------------------------------------
 // Civil calendar (CivilCalendar.cpp): the historical calendar and its day counts.
@@ -98,6 +106,16 @@ int WeekdayOfDateTime(TDateTime Moment);
 long double JieQiDayOfYear(int Year, int N);
 bool JieQiMoment(int Year, int Index, int& Month, int& Day, int& Hour, int& Minute);
 int JieQiOfDay(int Year, int Month, int Day);
+
+// A term's moment as people read it: a rounded minute of 60 becomes the next
+// whole hour of the same day (23:60 is 24:00, never the next day), and a day
+// before January or after December becomes a day of the month before or after
+// the year (early Julian years put their first term before 1 January).
+//   PresentedTermMoment({7, 7, 2, 60}) -> {7, 7, 3, 0}
+struct TTermMoment {
+    int Month, Day, Hour, Minute;
+};
+TTermMoment PresentedTermMoment(TTermMoment Moment);
 
 // ---------------------------------------------------------------------------
 // Sexagenary cycles (SexagenaryCycle.cpp): Gan-Zhi of year, solar month, day
@@ -193,3 +211,44 @@ bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, 
                  bool& IsLeapMonth);
 bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMonth, int& Year, int& Month,
                      int& Day);
+
+// ---------------------------------------------------------------------------
+// Festivals (Festivals.cpp): the traditional festivals of a civil date, in the
+// order of FestivalTexts. The lunar ones fall on their day of an ordinary
+// month, never of a leap month (有閏月，沒有閏節): 春節 1/1, 元宵節 1/15,
+// 龍抬頭 2/2, 上巳節 3/3, 端午節 5/5, 七夕 7/7, 中元節 7/15, 中秋節 8/15,
+// 重陽節 9/9, 寒衣節 10/1, 下元節 10/15, 臘八節 12/8, 小年 12/23, and 除夕 on
+// the day whose next day is 正月初一. The others follow the terms: 寒食節 the
+// day before the 清明 term day, 清明節 on it, 冬至節 on the 冬至 term day. A
+// day without a lunar date (outside -849..2100) has no lunar festival.
+//
+//   FestivalsOf(2025, 10, 6) -> {"中秋節"}     FestivalsOf(2022, 1, 31) -> {"除夕"}
+//   FestivalsOf(2009, 6, 23 (閏五月初一)) -> {}  FestivalsOf(2025, 4, 3) -> {"寒食節"}
+// ---------------------------------------------------------------------------
+
+std::vector<std::string> FestivalsOf(int Year, int Month, int Day);
+
+// ---------------------------------------------------------------------------
+// Day texts (DayTexts.cpp): what the calendar says of one civil date, for the
+// month calendar's cells, its tooltip and screen reader, and the command line.
+//
+// DayCellText: the short text under a day number. The day's solar term if
+// one falls on it; else the day's Gan-Zhi (ShowGanZhi) or, on the first day
+// of a lunar month, the month's name, else the lunar day's name; empty for a
+// day without a lunar date and without a term. IsTerm tells whether the text
+// is a term's.
+//   DayCellText(2024, 2, 10) -> "一月"   DayCellText(2024, 2, 4) -> "立春"
+//
+// DayDescriptionLines: the day in full, one fact a line: the date and its
+// weekday; the lunar date (year Gan-Zhi and animal, month, day); the day's
+// Gan-Zhi; the solar term and its time (UTC+8), if one falls on the day; the
+// festivals. Lines that do not apply are left out.
+//   DayDescriptionLines(2025, 10, 6) -> {"2025年10月6日 星期一", "農曆乙巳(蛇)年八月十五",
+//                                        "戊申日", "中秋節"}
+//   DayDescription(2020, 12, 7, "，") -> "2020年12月7日 星期一，農曆庚子(鼠)年十月廿三，
+//                                        甲申日，大雪 00:10"
+// ---------------------------------------------------------------------------
+
+const std::string& DayCellText(int Year, int Month, int Day, bool ShowGanZhi = false, bool* IsTerm = nullptr);
+std::vector<std::string> DayDescriptionLines(int Year, int Month, int Day);
+std::string DayDescription(int Year, int Month, int Day, const std::string& Separator = "\n");

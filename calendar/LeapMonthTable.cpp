@@ -41,15 +41,15 @@ constexpr char LeapMonthDigits[LeapMonthDigitCount + 1] =
 
 namespace {
 
-// Entry Y + 849 (year 0 has none of its own): the leap months of -849..Y, plus
-// one for each year from 1200 to 1499, whose months the count runs one ahead in.
+// Entry Y + 849 (year 0 has none of its own): the leap months of -849..Y. No
+// extra month for 1200..1499: one would number every month of those years one
+// low and put the winter solstice in the tenth month.
 constexpr std::array<int, LeapMonthDigitCount> BuildLeapMonthCounts() {
     std::array<int, LeapMonthDigitCount> counts{};
     int running = 0;
     for (int i = 0; i < LeapMonthDigitCount; ++i) {
-        const int year = i - 849;
         running += LeapMonthDigits[i] != '0';
-        counts[i] = running + (year >= 1200 && year <= 1499 ? 1 : 0);
+        counts[i] = running;
     }
     return counts;
 }

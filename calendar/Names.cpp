@@ -34,7 +34,9 @@ const std::array<std::string, 11> LunarDayDigitTexts = {"", "一", "二", "三",
 const std::string EmptyText;
 
 std::array<std::string, 60> GanZhiTexts;
-std::array<std::string, 31> LunarDayTexts;  // entry 0 unused
+std::array<std::string, 31> LunarDayTexts;    // entry 0 unused
+std::array<std::string, 13> LunarMonthTexts;  // entry 0 unused
+std::array<std::string, 13> LeapMonthTexts;   // entry 0 unused
 
 template <std::size_t N>
 const std::string& Lookup(const std::array<std::string, N>& table, int index) {
@@ -57,6 +59,16 @@ void BuildLunarDayTexts() {
     }
 }
 
+// Months by the same digits: 一月 .. 十月, 十一月, 十二月; a leap month 閏 before.
+void BuildLunarMonthTexts() {
+    for (int m = 1; m <= 12; ++m) {
+        const std::string digits =
+            m <= 10 ? LunarDayDigitTexts[m] : LunarDayDigitTexts[10] + LunarDayDigitTexts[m - 10];
+        LunarMonthTexts[m] = digits + "月";
+        LeapMonthTexts[m] = "閏" + LunarMonthTexts[m];
+    }
+}
+
 }  // namespace
 
 // Entries 2, 5 and 8 mix scripts on purpose: 惊蟄, 谷雨, 芒种.
@@ -65,6 +77,10 @@ const std::array<std::string, 24> JieQiTexts = {
     "立秋", "處暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒"};
 
 const std::array<std::string, 6> LunarDayPrefixTexts = {"初", "十", "廿", "卅", "二", "三"};
+
+const std::array<std::string, FestivalCount> FestivalTexts = {
+    "春節", "元宵節", "龍抬頭", "上巳節", "端午節", "七夕",   "中元節", "中秋節", "重陽節",
+    "寒衣節", "下元節", "臘八節", "小年",   "除夕",   "寒食節", "清明節", "冬至節"};
 
 void BuildGanZhiTexts() {
     for (int i = 0; i < 60; ++i) GanZhiTexts[i] = GanTexts[i % 10] + ZhiTexts[i % 12];
@@ -85,8 +101,19 @@ const std::string& LunarDayText(int Day) {
     return Day >= 1 && Day <= 30 ? LunarDayTexts[Day] : EmptyText;
 }
 
+const std::string& LunarMonthText(int Month, bool IsLeap) {
+    if (Month < 1 || Month > 12) return EmptyText;
+    return IsLeap ? LeapMonthTexts[Month] : LunarMonthTexts[Month];
+}
+
+std::string LunarYearText(int LunarYear) {
+    return GanZhiText(GanZhiOfYear(LunarYear)) + "(" + ShengXiaoText(ShengXiaoOfYear(LunarYear)) + ")年";
+}
+
+const std::string& FestivalText(int Festival) { return Lookup(FestivalTexts, Festival); }
+
 namespace {
 // The library's initialisation, after every table above is constructed (tables
 // of one file are built in the order they are defined) and before main.
-[[maybe_unused]] const bool Initialised = (BuildGanZhiTexts(), BuildLunarDayTexts(), true);
+[[maybe_unused]] const bool Initialised = (BuildGanZhiTexts(), BuildLunarDayTexts(), BuildLunarMonthTexts(), true);
 }  // namespace

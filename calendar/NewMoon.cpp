@@ -8,6 +8,7 @@
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
 #include "calendar/FastSine.h"
+#include "calendar/FixedCorrections.h"
 #include "calendar/NewMoonScan.h"
 
 using cal::Floor32;
@@ -20,11 +21,6 @@ constexpr double RAD = 57.29577951308232;  // degrees per radian
 
 // An angle constant in degrees, as the radians a double parameter holds.
 constexpr double Radians(long double degrees) { return static_cast<double>(degrees / RAD); }
-
-bool InRange(int Year, int Month, int Day, int y, int m1, int d1, int m2, int d2) {
-    return Year == y && CompareCalendarDate(Year, Month, Day, y, m1, d1) >= 0 &&
-           CompareCalendarDate(Year, Month, Day, y, m2, d2) <= 0;
-}
 
 // Scan step i (0..28) is c = -1 + i / 2.
 double StepC(int step) { return -1.0 + 0.5 * step; }
@@ -92,17 +88,10 @@ TNewMoonScan::TNewMoonScan(const TLunationYear& Constants, int Month, int Day) :
     fullMoonStep_ = from >= 0 ? from + 1 : 1;
     fullMoonR_ = fromR;
 
-    // Two fixed corrections where the series misses the published calendar.
+    // The fixed corrections where the series misses the published calendar.
     // They move a lunar day the scan found; a day number outside the scan
     // (a day of thousands within those months) has none to move.
-    if (R_ >= 1 && InRange(Year, Month, Day, 1924, 3, 5, 4, 3)) {
-        R_ = R_ + 1;
-        if (R_ > 30) R_ -= 30;
-    }
-    if (R_ >= 1 && InRange(Year, Month, Day, 2018, 11, 7, 12, 6)) {
-        R_ = R_ - 1;
-        if (R_ < 1) R_ += 30;
-    }
+    if (R_ >= 1) R_ = CorrectedLunarDay(Year, Month, Day, R_);
 }
 
 // W of a step exactly as the scan computes it.

@@ -6,7 +6,8 @@
 // "which term falls on this day?") are settled by that enclosure, and the full
 // series is evaluated only for the terms it leaves open; and before that, a
 // double-precision evaluation settles all but the instants within a hair of
-// midnight. The answers are those of the full series, every time.
+// midnight. The answers are those of the full series, every time, and the
+// published instants where a fixed correction replaces the series.
 #pragma once
 
 #include <cstdint>
@@ -36,4 +37,5 @@ private:
     long double base_;   // the instant of N = 0 without the periodic terms
     long double slack_;  // how far the periodic terms (and rounding) can move it
     double y_;           // the series' year
+    bool corrected_ = false;  // a term of the year has a published instant
 };

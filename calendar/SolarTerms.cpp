@@ -4,6 +4,7 @@
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
+#include "calendar/FixedCorrections.h"
 #include "calendar/SolarTermYear.h"
 
 namespace {
@@ -26,6 +27,8 @@ long double YearPolynomial(long double Y) {
 }  // namespace
 
 long double JieQiDayOfYear(int Year, int N) {
+    long double published;
+    if (CorrectedTermInstant(Year, N, published)) return published;
     const int y = SeriesYear(Year);
     const long double Y = y;
     const long double n = N;
@@ -77,6 +80,23 @@ int JieQiOfDay(int Year, int Month, int Day) {
     return index >= 2 ? index - 2 : index + 22;
 }
 
+TTermMoment PresentedTermMoment(TTermMoment m) {
+    if (m.Minute == 60) {
+        // The table never disagrees with the day the calendar marks: 23:60 stays 24:00.
+        ++m.Hour;
+        m.Minute = 0;
+    }
+    // Early Julian years put their first term before 1 January: show it in December.
+    if (m.Month == 1 && m.Day <= 0) {
+        m.Month = 12;
+        m.Day += 31;
+    } else if (m.Month == 12 && m.Day > 31) {
+        m.Month = 1;
+        m.Day -= 31;
+    }
+    return m;
+}
+
 TSolarTermYear::TSolarTermYear(int Year) : year_(Year) {
     const int y = SeriesYear(Year);
     const long double Y = y;
@@ -88,6 +108,7 @@ TSolarTermYear::TSolarTermYear(int Year) : year_(Year) {
              1e-16L * (std::fabs(polynomial) + 2e6L);
     bounded_ = std::fabs(Y) <= 1e6L && std::fabs(base_) < 1e9L;
     y_ = y;
+    corrected_ = HasCorrectedTerms(Year);
 }
 
 long double TSolarTermYear::Estimate(int N) const { return base_ + kDaysPerTerm * N; }
@@ -103,6 +124,8 @@ double TSolarTermYear::Approximate(int N) const {
 }
 
 int TSolarTermYear::TermDay(int N) const {
+    long double published;
+    if (CorrectedTermInstant(year_, N, published)) return cal::Floor32(published);
     if (bounded_) {
         const double a = Approximate(N);
         const double day = std::floor(a);
@@ -112,6 +135,8 @@ int TSolarTermYear::TermDay(int N) const {
 }
 
 bool TSolarTermYear::TermDayAtMost(int N, std::int64_t DayOfYear) const {
+    long double published;
+    if (CorrectedTermInstant(year_, N, published)) return cal::Floor32(published) <= DayOfYear;
     if (bounded_) {
         // The term day is at most DayOfYear exactly when the instant is below DayOfYear + 1.
         const long double limit = DayOfYear + 1;
@@ -131,11 +156,18 @@ int TSolarTermYear::FirstTermIndexOn(std::int64_t DayOfYear) const {
         // Only terms whose enclosure reaches into [DayOfYear, DayOfYear + 1) can fall on it.
         const long double lo = (DayOfYear - slack_ - base_) / kDaysPerTerm;
         const long double hi = (DayOfYear + 1 + slack_ - base_) / kDaysPerTerm;
-        if (hi < 0 || lo > 25) return -1;
-        first = std::max(first, static_cast<int>(std::ceil(lo - 1e-9L)));
-        last = std::min(last, static_cast<int>(std::floor(hi + 1e-9L)));
+        // A published instant lies minutes from the series': one term's room either side.
+        const int room = corrected_ ? 1 : 0;
+        if (hi < -room || lo > 25 + room) return -1;
+        first = std::max(first, static_cast<int>(std::ceil(lo - 1e-9L)) - room);
+        last = std::min(last, static_cast<int>(std::floor(hi + 1e-9L)) + room);
     }
     for (int N = first; N <= last; ++N) {
+        long double published;
+        if (CorrectedTermInstant(year_, N, published)) {
+            if (cal::Floor32(published) == DayOfYear) return N - 1;
+            continue;
+        }
         if (bounded_) {
             const double a = Approximate(N);
             if (a < DayOfYear - kSafeDistance || a >= DayOfYear + 1 + kSafeDistance) continue;

@@ -70,7 +70,9 @@ TCivilDate ParseCivilDate(std::string_view Text) {
     return {year, month, static_cast<int>(dv)};
 }
 
-int ParseYear(std::string_view Text) { return InRange(Text, false, MinYear, MaxYear, "year", "a year"); }
+int ParseYear(std::string_view Text) { return ParseYear(Text, MinYear, MaxYear); }
+
+int ParseYear(std::string_view Text, int Min, int Max) { return InRange(Text, false, Min, Max, "year", "a year"); }
 
 int ParseMonth(std::string_view Text) { return InRange(Text, false, 1, 12, "month", "a month: expected 1..12"); }
 

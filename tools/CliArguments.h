@@ -33,11 +33,13 @@ struct TLunarDate {
 
 inline constexpr int MinYear = 1, MaxYear = 9999;               // the window's dates
 inline constexpr int MinLunarYear = -849, MaxLunarYear = 2100;  // the lunar table
+inline constexpr int MaxFestivalYear = 2100;                    // civil years with lunar dates
 
 // YYYY-MM-DD (one to four digits of year, one or two of month and day) for a
 // day that exists in the years 1..9999.
 TCivilDate ParseCivilDate(std::string_view Text);
 int ParseYear(std::string_view Text);   // 1..9999
+int ParseYear(std::string_view Text, int Min, int Max);
 int ParseMonth(std::string_view Text);  // 1..12
 int ParseHour(std::string_view Text);   // 0..24, as the window's hour input
 

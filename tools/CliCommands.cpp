@@ -5,7 +5,6 @@
 #include "app/DateReport.h"
 #include "calendar/CnCalendar.h"
 #include "tools/CliArguments.h"
-#include "tools/LunarNames.h"
 #include "tools/LunarToCivil.h"
 #include "tools/MonthGrid.h"
 
@@ -29,6 +28,7 @@ const char* const kUsage =
     "  terms [YYYY]                       the year's 24 solar terms and their moments\n"
     "  lunar YYYY-MM-DD                   the lunar date of a date\n"
     "  solar LUNAR-YEAR MONTH DAY [leap]  the date of a lunar date\n"
+    "  festivals [YYYY]                   the year's traditional festivals\n"
     "\n"
     "'yuelin-cli COMMAND --help' tells more of each. Dates are of the years\n"
     "1..9999, Julian up to 1582-10-04 and Gregorian from 1582-10-15; lunar dates\n"
@@ -58,6 +58,7 @@ const char* const kMonthHelp =
     "shows it: under each day number the day's solar term, or on the first day\n"
     "of a lunar month the month's name (閏 before a leap month), or else the\n"
     "lunar day (初一..三十); after 2100, outside the lunar table, only the terms.\n"
+    "A festival's name (see 'yuelin-cli festivals') takes the place of that text.\n"
     "Today is marked: reverse video in colour, else [brackets] around its number.\n"
     "\n"
     "Without arguments: the current month. With a year only: its twelve months.\n"
@@ -96,6 +97,24 @@ const char* const kSolarHelp =
     "table (-849..2100), MONTH 1..12, DAY 1..30, and the word leap for the leap\n"
     "month of that number. A leap month the year does not have, or a day its\n"
     "month does not have, is an error.\n";
+
+const char* const kFestivalsHelp =
+    "Usage: yuelin-cli festivals [YYYY]\n"
+    "\n"
+    "Prints the traditional festivals whose date falls in the year (1..2100), one\n"
+    "a line in date order, the date and the name separated by a tab:\n"
+    "\n"
+    "  2025-10-06\t中秋節\n"
+    "\n"
+    "The lunar festivals fall on their day of an ordinary month, never of a leap\n"
+    "month: 春節 1/1, 元宵節 1/15, 龍抬頭 2/2, 上巳節 3/3, 端午節 5/5, 七夕 7/7,\n"
+    "中元節 7/15, 中秋節 8/15, 重陽節 9/9, 寒衣節 10/1, 下元節 10/15, 臘八節 12/8,\n"
+    "小年 12/23, and 除夕 on the last day before 正月初一. 寒食節 is the day before\n"
+    "the 清明 term day, 清明節 and 冬至節 the term days themselves. Two festivals of\n"
+    "one day keep that order.\n"
+    "\n"
+    "Without arguments: the current year. In early years where the lunar table\n"
+    "gives some dates no lunar date, their festivals are simply absent.\n";
 
 struct TCommand {
     const char* Name;
@@ -169,7 +188,19 @@ std::string Lunar(const TWords& Args, const TCliContext&) {
         throw ECliInputError(DateText(date.Year, date.Month, date.Day) +
                              " lies outside the lunar table's years -849..2100");
     return std::to_string(year) + " " + std::to_string(month) + " " + std::to_string(day) + (leap ? " leap" : "") +
-           "\t" + LunarYearName(year) + LunarMonthName(month, leap) + LunarDayText(day) + "\n";
+           "\t" + LunarYearText(year) + LunarMonthText(month, leap) + LunarDayText(day) + "\n";
+}
+
+std::string Festivals(const TWords& Args, const TCliContext& Context) {
+    AtMost(Args, 1);
+    int year, month, day;
+    if (Args.empty()) {
+        Today(Context, year, month, day);
+        if (year > MaxFestivalYear) throw ECliInputError("this year lies outside the lunar table's years 1..2100");
+    } else {
+        year = ParseYear(Args[0], MinYear, MaxFestivalYear);
+    }
+    return FestivalsText(year);
 }
 
 std::string LunarText(const TLunarDate& L) {
@@ -192,7 +223,7 @@ std::string Solar(const TWords& Args, const TCliContext&) {
 
 const TCommand kCommands[] = {
     {"report", kReportHelp, Report}, {"month", kMonthHelp, Month}, {"terms", kTermsHelp, Terms},
-    {"lunar", kLunarHelp, Lunar},    {"solar", kSolarHelp, Solar},
+    {"lunar", kLunarHelp, Lunar},    {"solar", kSolarHelp, Solar},    {"festivals", kFestivalsHelp, Festivals},
 };
 
 const TCommand* Find(const std::string& Name) {
@@ -243,6 +274,16 @@ std::string TermsText(int Year) {
         std::snprintf(time, sizeof time, "%02d:%02d", shown.Hour % 100, shown.Minute % 100);
         out += JieQiText((k + 22) % 24) + " " + DateText(year, shown.Month, shown.Day) + " " + time + "\n";
     }
+    return out;
+}
+
+std::string FestivalsText(int Year) {
+    std::string out;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1, n = MonthDayCount(Year, m); d <= n; ++d) {
+            if (CalendarKindOf(Year, m, d) == TCalendarKind::Gap) continue;
+            for (const std::string& name : FestivalsOf(Year, m, d)) out += DateText(Year, m, d) + "\t" + name + "\n";
+        }
     return out;
 }
 

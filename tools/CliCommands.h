@@ -6,6 +6,7 @@
 //   terms [YYYY]                        the year's 24 solar terms and their moments
 //   lunar YYYY-MM-DD                    a civil date's lunar date
 //   solar LUNAR-YEAR MONTH DAY [leap]   a lunar date's civil date
+//   festivals [YYYY]                    the year's traditional festivals
 //
 // RunCli either succeeds with the whole output, or fails with one line of error
 // and no output at all. Exit statuses: 0 done, 2 bad input.
@@ -44,3 +45,7 @@ std::string ReportText(int Year, int Month, int Day, int Hour);
 // The year's terms in calendar order, 小寒 first, one a line: "小寒 2024-01-06 04:49",
 // the moment as the report's term table presents it.
 std::string TermsText(int Year);
+
+// The festivals whose civil date falls in Year, one a line in date order:
+// "2025-10-06\t中秋節".
+std::string FestivalsText(int Year);

@@ -1,10 +1,10 @@
 #include "tools/MonthGrid.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "calendar/CnCalendar.h"
-#include "tools/LunarNames.h"
 #include "tools/TextWidth.h"
 
 namespace {
@@ -19,6 +19,7 @@ struct TCell {
     int Day = 0;  // 0: no day here
     std::string Text;
     bool IsTerm = false;
+    bool IsFestival = false;
     bool IsToday = false;
 };
 
@@ -44,7 +45,8 @@ std::string TextCell(const TCell& c, bool Colour) {
     const int spare = CellWidth - DisplayWidth(c.Text);
     const std::string left(static_cast<std::size_t>(spare / 2), ' ');
     const std::string right(static_cast<std::size_t>(spare - spare / 2), ' ');
-    return left + Coloured(c.Text, kGreen, Colour && c.IsTerm) + right;
+    const char* colour = c.IsFestival ? kRed : kGreen;
+    return left + Coloured(c.Text, colour, Colour && (c.IsTerm || c.IsFestival)) + right;
 }
 
 std::string Today(const std::string& Cell, const TCell& c, bool Colour) {
@@ -56,7 +58,7 @@ std::string Title(int Year, int Month, int FirstDay, int LastDay) {
     int y1, y2, m, d;
     bool leap;
     if (LunarDateOf(Year, Month, FirstDay, y1, m, d, leap) && LunarDateOf(Year, Month, LastDay, y2, m, d, leap))
-        title += "  " + LunarYearName(y1) + (y1 == y2 ? "" : " / " + LunarYearName(y2));
+        title += "  " + LunarYearText(y1) + (y1 == y2 ? "" : " / " + LunarYearText(y2));
     return title;
 }
 
@@ -76,7 +78,11 @@ std::string MonthGridText(int Year, int Month, const TGridStyle& Style) {
         lastDay = d;
         TCell c;
         c.Day = d;
-        c.Text = DayCellText(Year, Month, d, &c.IsTerm);
+        // A festival takes the place of the day's text: a terminal may say
+        // what the window's cells leave to their tooltip.
+        const std::vector<std::string> festivals = FestivalsOf(Year, Month, d);
+        c.IsFestival = !festivals.empty();
+        c.Text = c.IsFestival ? festivals.front() : DayCellText(Year, Month, d, false, &c.IsTerm);
         c.IsToday = Year == todayYear && Month == todayMonth && d == todayDay;
         cells.push_back(std::move(c));
     }

@@ -52,23 +52,12 @@ QString TCnMonthCalendar::GetJieQi(TDate TheDate) const {
     return term >= 0 && term < 24 ? Q(JieQiTexts[term]) : QString();
 }
 
-QString TCnMonthCalendar::FormatLunarDay(int Day) const {
-    if (Day >= 1 && Day <= 10) return Q(LunarDayPrefixTexts[0]) + Digit(Day);
-    if (Day >= 11 && Day <= 19) return Q(LunarDayPrefixTexts[1]) + Digit(Day - 10);
-    if (Day == 20) return Digit(2) + Digit(10);
-    if (Day >= 21 && Day <= 29) return Q(LunarDayPrefixTexts[2]) + Digit(Day - 20);
-    if (Day == 30) return Digit(3) + Digit(10);
-    return QString();
-}
+QString TCnMonthCalendar::FormatLunarDay(int Day) const { return Q(LunarDayText(Day)); }
 
 QString TCnMonthCalendar::FormatLunarMonth(int Month, bool isLeap) const {
-    QString s;
-    if (Month >= 1 && Month <= 10)
-        s = Digit(Month);
-    else if (Month == 11 || Month == 12)
-        s = Digit(10) + Digit(Month - 10);
-    if (isLeap) s = QStringLiteral("閏") + s;
-    return s + QStringLiteral("月");
+    // Outside 1..12 the month keeps its 月 (and 閏), with no number before it.
+    if (Month < 1 || Month > 12) return isLeap ? QStringLiteral("閏月") : QStringLiteral("月");
+    return Q(LunarMonthText(Month, isLeap));
 }
 
 QString TCnMonthCalendar::FormatLunarYear(int Year) const {
@@ -137,19 +126,11 @@ void TCnMonthCalendar::DrawAlignedText(QPainter& Canvas, const TGlyphText& Font,
 }
 
 void TCnMonthCalendar::DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D) const {
-    QString s = GetJieQi(D);
-    if (s.isEmpty()) {
-        if (FShowGanZhi) {
-            // Only the day's Gan-Zhi is shown: the year's and month's are not computed per cell.
-            int y, m, d;
-            DecodeDate(D, y, m, d);
-            s = Q(GanZhiText(DayGanZhiOf(y, m, d)));
-        } else {
-            const TCnLunarDate L = ToLunar(D);
-            if (L.Day == 0) return;
-            s = L.Day == 1 ? FormatLunarMonth(L.Month, L.IsLeap) : FormatLunarDay(L.Day);
-        }
-    }
+    int y, m, d;
+    DecodeDate(D, y, m, d);
+    // Only the day's Gan-Zhi is shown: the year's and month's are not computed per cell.
+    const QString s = Q(DayCellText(y, m, d, FShowGanZhi));
+    if (s.isEmpty()) return;
     const TGlyphText& font = PaintFonts().Lunar;  // the pen keeps the day number's colour
     switch (FCalStyle) {
     case csRight: {

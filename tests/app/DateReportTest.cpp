@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "calendar/CnCalendar.h"
 #include "platform/DateTime.h"
 #include "platform/LocaleNames.h"
 

@@ -42,7 +42,7 @@ TEST(LeapMonthDigits, TheTableAsPublished) {
 TEST(LeapMonthCountOf, TellingRows) {
     struct Row { int year, count; } rows[] = {
         {-849, 0}, {-848, 1},   {-1, 311},  {0, 311},    {1, 311},   {1199, 752},
-        {1200, 754}, {1499, 864}, {1500, 863}, {2024, 1056}, {2100, 1084},
+        {1200, 753}, {1499, 863}, {1500, 863}, {2024, 1056}, {2100, 1084},
     };
     for (const Row& r : rows) EXPECT_EQ(LeapMonthCountOf(r.year), r.count) << r.year;
 }

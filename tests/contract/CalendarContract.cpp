@@ -537,6 +537,53 @@ const std::vector<TFunction>& Functions() {
              c.Expect(StrToIntDef(IntToStr(v) + "0", 7) == (v >= -214748364 && v <= 214748364 ? v * 10 : 7),
                       "ten times the number read wrongly");
          }},
+
+        // --- Added later; kept last so that the seeds' first bytes keep their functions.
+        Lookup("FestivalText", FestivalText, 0, FestivalCount - 1),
+        {"LunarMonthText", [](TCall& c) {
+             const int m = c.Int();
+             const bool leap = c.Bool();
+             const std::string& text = LunarMonthText(m, leap);
+             c.Expect(text.empty() != In(m, 1, 12), In(m, 1, 12) ? "no name for a month" : "a name for no month");
+             c.Expect(text.empty() || (text.rfind("閏", 0) == 0) == leap, "閏 disagrees with the leap flag");
+         }},
+        {"LunarYearText", [](TCall& c) {
+             const std::string text = LunarYearText(c.Int());
+             c.Expect(text.size() > 3 && text.substr(text.size() - 3) == "年", "not a year's name: " + text);
+         }},
+        {"FestivalsOf", [](TCall& c) {
+             const int y = c.Int(), m = c.Int(), d = c.Int();
+             const std::vector<std::string> festivals = FestivalsOf(y, m, d);
+             int ly, lm, ld;
+             bool leap;
+             const bool lunar = LunarDateOf(y, m, d, ly, lm, ld, leap);
+             int last = -1;
+             for (const std::string& f : festivals) {
+                 int i = 0;
+                 while (i < FestivalCount && FestivalTexts[static_cast<std::size_t>(i)] != f) ++i;
+                 c.Expect(i > last, "not a festival, or out of the table's order: " + f);
+                 c.Expect(lunar || i >= 14, "a lunar festival on a day without a lunar date: " + f);
+                 last = i;
+             }
+         }},
+        {"DayCellText", [](TCall& c) {
+             const int y = c.Int(), m = c.Int(), d = c.Int();
+             const bool ganZhi = c.Bool();
+             bool term = false;
+             const std::string& text = DayCellText(y, m, d, ganZhi, &term);
+             c.Expect(term == (JieQiOfDay(y, m, d) >= 0), "the term flag disagrees");
+             c.Expect(!term || text == JieQiText(JieQiOfDay(y, m, d)), "a term day without its term");
+             c.Expect(text.size() <= 4 * 3, "longer than a cell holds: " + text);
+         }},
+        {"DayDescriptionLines", [](TCall& c) {
+             const int y = c.Int(), m = c.Int(), d = c.Int();
+             const std::vector<std::string> lines = DayDescriptionLines(y, m, d);
+             c.Expect(lines.size() >= 2 && lines.size() <= 5, S(static_cast<long long>(lines.size())) + " lines");
+             for (const std::string& line : lines) c.Expect(!line.empty(), "an empty line");
+             c.Expect(DayDescription(y, m, d, "|").size() ==
+                          DayDescription(y, m, d, "").size() + lines.size() - 1,
+                      "the joined form disagrees");
+         }},
     };
     return functions;
 }

@@ -97,6 +97,12 @@ struct LiteralNewYears {
     }
 };
 
+std::string Joined(const std::vector<std::string>& Names) {
+    std::string s;
+    for (const std::string& n : Names) s += n + " ";
+    return s;
+}
+
 }  // namespace
 
 void TComparison::Add(const TComparison& other) {
@@ -143,6 +149,7 @@ TComparison CompareDays(int firstYear, int lastYear, int step) {
         const bool fastMd = LunarMonthDayOf(y, m, d, a[1], a[2], al);
         c.Same("LunarMonthDayOf", (fastMd * 10000 + a[1] * 100 + a[2]) * 2 + al,
                (literalOk * 10000 + b[1] * 100 + b[2]) * 2 + bl);
+        c.Same("FestivalsOf", Joined(FestivalsOf(y, m, d)), Joined(literal::FestivalsOf(y, m, d)));
     });
 }
 

@@ -18,7 +18,7 @@ struct TComparison {
 
 // Every `step`-th day from firstYear-01-01 to lastYear-12-31 of the civil
 // calendar (the 1582 gap skipped): the day counts, solar terms, Gan-Zhi,
-// officers, lunar days and lunar dates.
+// officers, lunar days, lunar dates and festivals.
 TComparison CompareDays(int firstYear, int lastYear, int step);
 
 // Every standard day number from first to last: DateOfStandardDayNumber.

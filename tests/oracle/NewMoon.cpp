@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calendar/Arithmetic.h"
+#include "calendar/FixedCorrections.h"
 #include "tests/oracle/StraightforwardCalendar.h"
 
 namespace literal {
@@ -18,11 +19,6 @@ constexpr double RAD = 57.29577951308232;  // degrees per radian
 
 // An angle constant in degrees, as the radians a double parameter holds.
 constexpr double Radians(long double degrees) { return static_cast<double>(degrees / RAD); }
-
-bool InRange(int Year, int Month, int Day, int y, int m1, int d1, int m2, int d2) {
-    return Year == y && CompareCalendarDate(Year, Month, Day, y, m1, d1) >= 0 &&
-           CompareCalendarDate(Year, Month, Day, y, m2, d2) <= 0;
-}
 
 }  // namespace
 
@@ -73,15 +69,8 @@ double LunarDayOf(int Year, int Month, int Day, double& Moment) {
         }
     }
 
-    // Two fixed corrections where the series misses the published calendar.
-    if (InRange(Year, Month, Day, 1924, 3, 5, 4, 3)) {
-        R = R + 1;
-        if (R > 30) R -= 30;
-    }
-    if (InRange(Year, Month, Day, 2018, 11, 7, 12, 6)) {
-        R = R - 1;
-        if (R < 1) R += 30;
-    }
+    // The fixed corrections where the series misses the published calendar.
+    R = CorrectedLunarDay(Year, Month, Day, R);
 
     Moment = R == 1 ? G1 : R == E ? G2 : -1.0;
     return R;

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "calendar/Arithmetic.h"
+#include "calendar/FixedCorrections.h"
 #include "tests/oracle/StraightforwardCalendar.h"
 
 namespace literal {
 
 long double JieQiDayOfYear(int Year, int N) {
+    long double published;  // where the series misses the published day
+    if (CorrectedTermInstant(Year, N, published)) return published;
     const int y = Year > 0 ? Year : Year + 1;  // the series counts a year 0: -1 -> 0, 0 -> 1
     const long double Y = y;
     const long double m = Y - 100;

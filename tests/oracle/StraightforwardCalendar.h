@@ -6,6 +6,9 @@
 // oracle tests compare the two bit for bit.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "calendar/CnCalendar.h"
 
 namespace literal {
@@ -30,5 +33,6 @@ bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, 
                  bool& IsLeapMonth);
 bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMonth, int& Year, int& Month,
                      int& Day);
+std::vector<std::string> FestivalsOf(int Year, int Month, int Day);
 
 }  // namespace literal

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,8 +165,22 @@ TEST_F(CliCommands, MonthWithAYearOnlyGivesItsTwelveMonths) {
     EXPECT_EQ(Run({"month"}).Out, Run({"month", "2024", "9"}).Out);
 }
 
+// Date order across the year, the table's order within a day, and the
+// current year by default.
+TEST_F(CliCommands, FestivalsInDateOrderThenTheTablesOrder) {
+    const std::vector<std::string> lines = SplitLines(Run({"festivals", "2030"}).Out);
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return a.substr(0, 10) < b.substr(0, 10);
+    }));
+    const auto at = std::find(lines.begin(), lines.end(), "2030-04-05\t上巳節");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at + 1), "2030-04-05\t清明節");
+    EXPECT_EQ(lines.size(), 17u);
+    EXPECT_EQ(Run({"festivals"}).Out, FestivalsText(2024));
+}
+
 TEST_F(CliCommands, HelpForEveryCommandAndNothingElseOnItsLine) {
-    for (const char* command : {"report", "month", "terms", "lunar", "solar"}) {
+    for (const char* command : {"report", "month", "terms", "lunar", "solar", "festivals"}) {
         for (const char* help : {"--help", "-h"}) {
             const TCliResult r = Run({command, help});
             EXPECT_EQ(r.Status, ExitOk);

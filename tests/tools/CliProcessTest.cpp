@@ -63,6 +63,10 @@ TEST_F(CliProgram, BadInputPrintsOneErrorLineNothingElseAndExitsWith2) {
         {{"solar", "2023", "3", "30"}, "yuelin-cli: solar: lunar date 2023 3 30 does not exist: that month has 29 days"},
         {{"solar", "2101", "1", "1"}, "yuelin-cli: solar: lunar year 2101 is outside -849..2100"},
         {{"solar", "-850", "1", "1"}, "yuelin-cli: solar: lunar year -850 is outside -849..2100"},
+        {{"festivals", "2101"}, "yuelin-cli: festivals: year 2101 is outside 1..2100"},
+        {{"festivals", "0"}, "yuelin-cli: festivals: year 0 is outside 1..2100"},
+        {{"festivals", "next"}, "yuelin-cli: festivals: 'next' is not a year"},
+        {{"festivals", "2025", "2026"}, "yuelin-cli: festivals: too many arguments: '2026'"},
     };
     for (const Row& r : rows) {
         const TProcessResult p = Cli(r.args);
@@ -84,6 +88,7 @@ TEST_F(CliProgram, GoodInputPrintsToStdoutOnlyAndExitsWith0) {
         {{"terms", "2000"}, "小寒 2000-01-06 08:55\n大寒 2000-01-21 02:19\n立春 2000-02-04 20:35\n..."},
         {{"month", "2024", "2"}, "              2024年2月  癸卯(兔)年 / 甲辰(龍)年\n   日       一 ..."},
         {{"report", "2024-01-01", "24"}, "陽曆: 01-January-2024 (Monday) Hour: 24\r\n農曆: 2023 年 11 月 二十  時：甲子..."},
+        {{"festivals", "2025"}, "2025-01-07\t臘八節\n2025-01-22\t小年\n2025-01-28\t除夕\n2025-01-29\t春節\n..."},
         {{"--help"}, "Usage: yuelin-cli COMMAND [ARGUMENTS]\n..."},
         {{"month", "--help"}, "Usage: yuelin-cli month [YYYY [MM]]\n..."},
     };

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "calendar/CnCalendar.h"
-#include "tools/LunarNames.h"
 #include "tools/TextWidth.h"
 #include "Subprocess.h"
 
@@ -81,7 +80,9 @@ void ExpectAlignedMonth(int Year, int Month, const std::string& Grid) {
             if (Year == 1582 && Month == 10 && expectedDay == 5) expectedDay = 15;
             EXPECT_EQ(day, expectedDay) << Year << "-" << Month;
             EXPECT_EQ(w, WeekdayOf(Year, Month, day)) << Year << "-" << Month << "-" << day;
-            EXPECT_EQ(text, DayCellText(Year, Month, day)) << Year << "-" << Month << "-" << day;
+            const std::vector<std::string> festivals = FestivalsOf(Year, Month, day);
+            EXPECT_EQ(text, festivals.empty() ? DayCellText(Year, Month, day) : festivals.front())
+                << Year << "-" << Month << "-" << day;
             expectedDay = day + 1;
         }
     }
@@ -93,13 +94,13 @@ TEST(MonthGrid, February2024AsATerminalShowsIt) {
         "              2024年2月  癸卯(兔)年 / 甲辰(龍)年\n"
         "   日       一       二       三       四       五       六\n"
         "                                        1        2        3\n"
-        "                                      廿二     廿三     廿四\n"
+        "                                      廿二     小年     廿四\n"
         "    4        5        6        7        8        9       10\n"
-        "  立春     廿六     廿七     廿八     廿九     三十     一月\n"
+        "  立春     廿六     廿七     廿八     廿九     除夕     春節\n"
         "   11       12       13       14       15       16       17\n"
         "  初二     初三     初四     初五     初六     初七     初八\n"
         "   18       19       20       21       22       23       24\n"
-        "  初九     雨水     十一     十二     十三     十四     十五\n"
+        "  初九     雨水     十一     十二     十三     十四    元宵節\n"
         "   25       26       27       28       29\n"
         "  十六     十七     十八     十九     二十\n";
     EXPECT_EQ(MonthGridText(2024, 2, {}), expected);

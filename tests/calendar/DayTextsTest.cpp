@@ -1,0 +1,55 @@
+// The words the calendar gives a day: the lunar names, a cell's short text
+// and the day's description.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar/CnCalendar.h"
+
+namespace {
+
+using TLines = std::vector<std::string>;
+
+TEST(LunarNames, MonthsYearsAndTheirEnds) {
+    EXPECT_EQ(LunarMonthText(1, false), "一月");
+    EXPECT_EQ(LunarMonthText(10, false), "十月");
+    EXPECT_EQ(LunarMonthText(11, false), "十一月");
+    EXPECT_EQ(LunarMonthText(12, false), "十二月");
+    EXPECT_EQ(LunarMonthText(4, true), "閏四月");
+    EXPECT_EQ(LunarMonthText(11, true), "閏十一月");
+    EXPECT_EQ(LunarMonthText(0, false), "");
+    EXPECT_EQ(LunarMonthText(13, true), "");
+    EXPECT_EQ(LunarYearText(2024), "甲辰(龍)年");
+    EXPECT_EQ(LunarYearText(2023), "癸卯(兔)年");
+}
+
+TEST(DayCellText, TermThenGanZhiOrLunarName) {
+    struct Row { int y, m, d; bool ganZhi; const char* text; bool term; } rows[] = {
+        {2024, 2, 4, false, "立春", true},   {2024, 2, 4, true, "立春", true},  // a term wins in both modes
+        {2024, 2, 10, false, "一月", false}, {2024, 2, 11, false, "初二", false},
+        {2020, 5, 23, false, "閏四月", false}, {2033, 12, 22, false, "閏十一月", false},
+        {2024, 2, 11, true, "乙巳", false},  // the day's Gan-Zhi
+        {2101, 1, 1, false, "", false},       // no lunar date, no term
+    };
+    for (const Row& r : rows) {
+        bool term = !r.term;
+        EXPECT_EQ(DayCellText(r.y, r.m, r.d, r.ganZhi, &term), r.text) << r.y << '-' << r.m << '-' << r.d;
+        EXPECT_EQ(term, r.term) << r.y << '-' << r.m << '-' << r.d;
+    }
+}
+
+TEST(DayDescription, EveryFactOfTheDayALine) {
+    struct Row { int y, m, d; TLines lines; } rows[] = {
+        {2025, 10, 6, {"2025年10月6日 星期一", "農曆乙巳(蛇)年八月十五", "戊申日", "中秋節"}},
+        {2020, 12, 7, {"2020年12月7日 星期一", "農曆庚子(鼠)年十月廿三", "甲申日", "大雪 00:10"}},
+        {2023, 3, 22, {"2023年3月22日 星期三", "農曆癸卯(兔)年閏二月初一", "己卯日"}},
+        {2025, 4, 4, {"2025年4月4日 星期五", "農曆乙巳(蛇)年三月初七", "癸卯日", "清明 20:42", "清明節"}},
+        {2000, 7, 7, {"2000年7月7日 星期五", "農曆庚辰(龍)年六月初六", "丙寅日", "小暑 03:00"}},  // 02:60
+        {2101, 1, 1, {"2101年1月1日 星期六", "戊申日"}},  // beyond the lunar table
+    };
+    for (const Row& r : rows) EXPECT_EQ(DayDescriptionLines(r.y, r.m, r.d), r.lines) << r.y << '-' << r.m;
+    EXPECT_EQ(DayDescription(2023, 3, 22, "，"), "2023年3月22日 星期三，農曆癸卯(兔)年閏二月初一，己卯日");
+}
+
+}  // namespace
