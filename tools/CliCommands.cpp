@@ -119,7 +119,8 @@ const char* const kFestivalsHelp =
 struct TCommand {
     const char* Name;
     const char* Help;
-    std::string (*Run)(const TWords& Args, const TCliContext& Context);
+    std::string (*Run)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context);
+    std::vector<TOptionSpec> Options = {};
 };
 
 void AtMost(const TWords& Args, std::size_t Count) {
@@ -130,7 +131,7 @@ void Today(const TCliContext& Context, int& Year, int& Month, int& Day) {
     if (!DecodeDate(Context.Now, Year, Month, Day)) throw ECliInputError("the clock is outside the years 1..9999");
 }
 
-std::string Report(const TWords& Args, const TCliContext& Context) {
+std::string Report(const TWords& Args, const TCliOptions&, const TCliContext& Context) {
     AtMost(Args, 2);
     int year, month, day, hour = 0;
     if (Args.empty()) {
@@ -145,7 +146,7 @@ std::string Report(const TWords& Args, const TCliContext& Context) {
     return ReportText(year, month, day, hour);
 }
 
-std::string Month(const TWords& Args, const TCliContext& Context) {
+std::string Month(const TWords& Args, const TCliOptions&, const TCliContext& Context) {
     AtMost(Args, 2);
     TGridStyle style;
     style.Today = DatePart(Context.Now);
@@ -165,7 +166,7 @@ std::string Month(const TWords& Args, const TCliContext& Context) {
     return out;
 }
 
-std::string Terms(const TWords& Args, const TCliContext& Context) {
+std::string Terms(const TWords& Args, const TCliOptions&, const TCliContext& Context) {
     AtMost(Args, 1);
     int year, month, day;
     if (Args.empty())
@@ -175,7 +176,7 @@ std::string Terms(const TWords& Args, const TCliContext& Context) {
     return TermsText(year);
 }
 
-std::string Lunar(const TWords& Args, const TCliContext&) {
+std::string Lunar(const TWords& Args, const TCliOptions&, const TCliContext&) {
     if (Args.empty()) throw ECliInputError("expected a date, YYYY-MM-DD");
     AtMost(Args, 1);
     const TCivilDate date = ParseCivilDate(Args[0]);
@@ -191,7 +192,7 @@ std::string Lunar(const TWords& Args, const TCliContext&) {
            "\t" + LunarYearText(year) + LunarMonthText(month, leap) + LunarDayText(day) + "\n";
 }
 
-std::string Festivals(const TWords& Args, const TCliContext& Context) {
+std::string Festivals(const TWords& Args, const TCliOptions&, const TCliContext& Context) {
     AtMost(Args, 1);
     int year, month, day;
     if (Args.empty()) {
@@ -208,7 +209,7 @@ std::string LunarText(const TLunarDate& L) {
            (L.IsLeap ? " leap" : "");
 }
 
-std::string Solar(const TWords& Args, const TCliContext&) {
+std::string Solar(const TWords& Args, const TCliOptions&, const TCliContext&) {
     const TLunarDate L = ParseLunarDate(Args);
     TCivilDate date;
     if (!CivilDateOfLunar(L, date)) {
@@ -221,7 +222,7 @@ std::string Solar(const TWords& Args, const TCliContext&) {
     return DateText(date.Year, date.Month, date.Day) + "\n";
 }
 
-const TCommand kCommands[] = {
+const std::vector<TCommand> kCommands = {
     {"report", kReportHelp, Report}, {"month", kMonthHelp, Month}, {"terms", kTermsHelp, Terms},
     {"lunar", kLunarHelp, Lunar},    {"solar", kSolarHelp, Solar},    {"festivals", kFestivalsHelp, Festivals},
 };
@@ -287,6 +288,19 @@ std::string FestivalsText(int Year) {
     return out;
 }
 
+bool TCliOptions::Has(const std::string& Name) const {
+    for (const auto& [name, value] : Given)
+        if (name == Name) return true;
+    return false;
+}
+
+std::vector<std::string> TCliOptions::ValuesOf(const std::string& Name) const {
+    std::vector<std::string> values;
+    for (const auto& [name, value] : Given)
+        if (name == Name) values.push_back(value);
+    return values;
+}
+
 TCliResult RunCli(const std::vector<std::string>& Args, const TCliContext& Context) {
     if (Args.empty()) return Failed("", "missing a command (try 'yuelin-cli --help')");
     const std::string& first = Args[0];
@@ -302,16 +316,38 @@ TCliResult RunCli(const std::vector<std::string>& Args, const TCliContext& Conte
     const TCommand* command = Find(first);
     if (command == nullptr) return Failed("", "unknown command '" + first + "' (try 'yuelin-cli --help')");
 
-    const TWords rest(Args.begin() + 1, Args.end());
-    for (const std::string& word : rest) {
-        if (IsHelp(word)) return Done(command->Help);
+    for (auto word = Args.begin() + 1; word != Args.end(); ++word) {
+        if (IsHelp(*word)) return Done(command->Help);
     }
-    for (const std::string& word : rest) {
-        if (IsOption(word))
-            return Failed(command->Name, "unknown option '" + word + "' (try 'yuelin-cli " + command->Name + " --help')");
+    // The options, wherever they stand among the arguments.
+    TWords rest;
+    TCliOptions options;
+    for (auto word = Args.begin() + 1; word != Args.end(); ++word) {
+        if (!IsOption(*word)) {
+            rest.push_back(*word);
+            continue;
+        }
+        const std::size_t equals = word->find('=');
+        const std::string name = word->substr(0, equals);
+        const TOptionSpec* spec = nullptr;
+        for (const TOptionSpec& o : command->Options)
+            if (name == o.Name) spec = &o;
+        if (spec == nullptr)
+            return Failed(command->Name, "unknown option '" + name + "' (try 'yuelin-cli " + command->Name + " --help')");
+        if (!spec->TakesValue) {
+            if (equals != std::string::npos) return Failed(command->Name, "option " + name + " takes no value");
+            options.Given.emplace_back(name, "");
+        } else if (equals != std::string::npos) {
+            options.Given.emplace_back(name, word->substr(equals + 1));
+        } else if (word + 1 != Args.end()) {
+            ++word;
+            options.Given.emplace_back(name, *word);
+        } else {
+            return Failed(command->Name, "option " + name + " needs a value");
+        }
     }
     try {
-        return Done(command->Run(rest, Context));
+        return Done(command->Run(rest, options, Context));
     } catch (const ECliInputError& e) {
         return Failed(command->Name, e.what());
     } catch (const EConvertError& e) {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DateTime.h"
@@ -33,6 +34,22 @@ struct TCliResult {
     int Status = ExitOk;
     std::string Out;    // for stdout, complete
     std::string Error;  // for stderr: one line ending in "\n", or empty
+};
+
+// An option a command accepts: a flag ("--json"), or one that takes a value,
+// given as "--years 2025-2026" or "--years=2025-2026".
+struct TOptionSpec {
+    const char* Name;  // with its dashes
+    bool TakesValue = false;
+};
+
+// The options given to a command, in the order given; a repeated option
+// keeps every value.
+struct TCliOptions {
+    std::vector<std::pair<std::string, std::string>> Given;  // name, value ("" for a flag)
+
+    bool Has(const std::string& Name) const;
+    std::vector<std::string> ValuesOf(const std::string& Name) const;
 };
 
 // Args are the words after the program's name.
