@@ -5,24 +5,9 @@
 #include <array>
 
 #include "calendar/CnCalendar.h"
+#include "tests/calendar/LunarOf.h"
 
 namespace {
-
-struct Lunar {
-    int year, month, day;
-    bool leap;
-    bool operator==(const Lunar&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Lunar& l) {
-    return os << l.year << '/' << (l.leap ? "leap " : "") << l.month << '/' << l.day;
-}
-
-Lunar LunarOf(int y, int m, int d) {
-    Lunar l{-7, -7, -7, true};
-    EXPECT_TRUE(LunarDateOf(y, m, d, l.year, l.month, l.day, l.leap)) << y << '-' << m << '-' << d;
-    return l;
-}
 
 // Months of 1914..1920 reckoned for Beijing's local time start a day before
 // the UTC+8 new moon; without the rows they start a day late.
