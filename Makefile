@@ -10,15 +10,28 @@ SANITIZE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 
-.PHONY: all bootstrap build run test test-plain test-sanitize test-fuzz sanitize-build fuzz-build fuzz bench verify package clean
+.PHONY: all bootstrap build run test test-plain test-sanitize test-fuzz sanitize-build fuzz-build fuzz bench verify package clean FORCE
 
 all: build
 
 bootstrap:
 	@./scripts/bootstrap
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+# Each build folder is configured again, from a fresh cache, when its flags
+# change (so a flag left out is gone too): a stamp holds the flags it was last
+# configured with, rewritten only when they differ.
+export YUELIN_CMAKE_FLAGS := $(CMAKE_FLAGS)
+export YUELIN_SANITIZE_FLAGS := $(SANITIZE_FLAGS)
+define flags-stamp
+	@mkdir -p $(@D)
+	@printf '%s\n' "$$$(1)" | cmp -s - $@ 2>/dev/null || printf '%s\n' "$$$(1)" > $@
+endef
+
+$(BUILD)/cmake-flags: FORCE
+	$(call flags-stamp,YUELIN_CMAKE_FLAGS)
+
+$(BUILD)/build.ninja: $(BUILD)/cmake-flags
+	cmake --fresh -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 build: bootstrap $(BUILD)/build.ninja
 	@cmake --build $(BUILD)
@@ -38,8 +51,11 @@ test: build
 test-plain: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j 2
 
-$(SANITIZE_BUILD)/build.ninja:
-	cmake -S . -B $(SANITIZE_BUILD) $(SANITIZE_FLAGS)
+$(SANITIZE_BUILD)/cmake-flags: FORCE
+	$(call flags-stamp,YUELIN_SANITIZE_FLAGS)
+
+$(SANITIZE_BUILD)/build.ninja: $(SANITIZE_BUILD)/cmake-flags
+	cmake --fresh -S . -B $(SANITIZE_BUILD) $(SANITIZE_FLAGS)
 
 sanitize-build: bootstrap $(SANITIZE_BUILD)/build.ninja
 	@cmake --build $(SANITIZE_BUILD)
@@ -71,12 +87,15 @@ bench: build
 verify: build
 	@./$(BUILD)/tests/calendar_verify
 
-# The Debian package of both programs, the desktop entry and the icons:
-# $(BUILD)/yuelin_<version>_<arch>.deb, for `apt-get install ./$(BUILD)/yuelin_*.deb`.
+# The Debian package of both programs, the desktop entry, the metadata, the
+# icons and the manual pages: $(BUILD)/yuelin_<version>_<arch>.deb, for
+# `apt-get install ./$(BUILD)/yuelin_*.deb`. Debian's lintian checks it: any
+# error fails the target, warnings are shown.
 package: build
 	@rm -f $(BUILD)/yuelin_*.deb
 	@cd $(BUILD) && cpack -G DEB
 	@ls $(BUILD)/yuelin_*.deb
+	@lintian --fail-on error --info $(BUILD)/yuelin_*.deb
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

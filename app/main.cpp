@@ -12,7 +12,7 @@ int main(int, char** argv) {
     TApplication Application(argumentCount, argv);
     Application.SetTitle(QStringLiteral("Qorvane: Yuelin V1.0"));
     // Lets the desktop match the window to its menu entry and icon.
-    Application.setDesktopFileName(QStringLiteral("yuelin"));
+    Application.setDesktopFileName(QStringLiteral(YUELIN_APP_ID));
     TForm1 Form1;
     Form1.show();
     return Application.exec();

@@ -1,11 +1,13 @@
-# The Debian package: both programs, the desktop entry and the icons, under
-# /usr so that the desktop's menu and the PATH find them. `make package`
-# leaves build/yuelin_<version>_<arch>.deb.
+# The Debian package: both programs, the desktop entry, the AppStream
+# metadata, the icons and the manual pages, under /usr so that the desktop's
+# menu, software centres and the PATH find them; the copyright and changelog
+# in /usr/share/doc/yuelin as Debian keeps them. `make package` leaves
+# build/yuelin_<version>_<arch>.deb and runs lintian on it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME yuelin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Yuelin")
-set(CPACK_PACKAGE_CONTACT "Yuelin developers <yuelin@localhost>")
+set(CPACK_PACKAGE_VENDOR "Qorvane")
+set(CPACK_PACKAGE_CONTACT "Qorvane <yuelin@qorvane.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chinese calendar for the Linux desktop")
 set(CPACK_PACKAGE_DESCRIPTION
   "A month calendar with lunar days, solar terms and Gan-Zhi, a today panel and a
@@ -15,6 +17,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Control files 0644 and scripts 0755, as dpkg expects, whatever the umask.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries (libqt6widgets6, libqt6gui6, libqt6core6, the C++
@@ -24,5 +28,17 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, fonts-arphic-uming, fonts-dejavu-core, fonts-liberation")
+
+# Debian's copyright file (machine-readable) and the changelog, gzipped as
+# the manual pages are.
+set(debian_changelog ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+add_custom_command(OUTPUT ${debian_changelog}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/debian
+  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/cmake/debian/changelog > ${debian_changelog}
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/debian/changelog
+  COMMENT "Compressing the Debian changelog")
+add_custom_target(debian_changelog ALL DEPENDS ${debian_changelog})
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright ${debian_changelog}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/yuelin)
 
 include(CPack)
