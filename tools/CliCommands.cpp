@@ -100,9 +100,10 @@ const char* const kLunarHelp =
     "  yuelin-cli solar $(yuelin-cli lunar 2023-03-22 | cut -f1)\n"
     "\n"
     "With --json, the day in full: the date and weekday (0 = Sunday), the lunar\n"
-    "date {year, month, day, leap, text, year_text}, the Gan-Zhi {year, month,\n"
-    "day}, the animal, the solar term and its time (or null), the festivals and\n"
-    "the day's description, one fact a line.\n";
+    "date {year, month, day, leap, text, ganzhi}, the Gan-Zhi {year, month, day}\n"
+    "(the year's turning at 立春, the lunar year's at the new year), the animal,\n"
+    "the solar term and its time (or null), the festivals and the day's\n"
+    "description, one fact a line.\n";
 
 const char* const kSolarHelp =
     "Usage: yuelin-cli solar LUNAR-YEAR MONTH DAY [leap]\n"
@@ -143,7 +144,7 @@ const char* const kTodayHelp =
     "\n"
     "  %Y %m %d  the date: year, month, day (2025, 10, 06)\n"
     "  %L        the lunar month and day (八月十五)\n"
-    "  %G        the year's Gan-Zhi, from 立春 on (乙巳)\n"
+    "  %G        the lunar year's Gan-Zhi (乙巳)\n"
     "  %A        the lunar year's animal (蛇)\n"
     "  %T        the day's solar term, or nothing\n"
     "  %F        the day's festivals joined by a space, or nothing\n"

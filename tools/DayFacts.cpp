@@ -11,7 +11,7 @@ TDayFacts DayFactsOf(int Year, int Month, int Day) {
                      f.LunarDay >= 1;
     if (f.HasLunarDate) {
         f.LunarText = LunarMonthText(f.LunarMonth, f.IsLeapMonth) + LunarDayText(f.LunarDay);
-        f.LunarYearText = LunarYearText(f.LunarYear);
+        f.LunarGanZhi = GanZhiText(GanZhiOfYear(f.LunarYear));
         f.Animal = ShengXiaoText(ShengXiaoOfYear(f.LunarYear));
     } else {
         f.LunarYear = f.LunarMonth = f.LunarDay = 0, f.IsLeapMonth = false;

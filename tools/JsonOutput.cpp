@@ -20,7 +20,7 @@ std::string Indented(const TJson& Document) { return Dumped(Document, 2); }
 
 std::string LunarJson(const TDayFacts& F) {
     TJson lunar = {{"year", F.LunarYear},   {"month", F.LunarMonth},       {"day", F.LunarDay},
-                   {"leap", F.IsLeapMonth}, {"text", F.LunarText}, {"year_text", F.LunarYearText}};
+                   {"leap", F.IsLeapMonth}, {"text", F.LunarText}, {"ganzhi", F.LunarGanZhi}};
     TJson ganzhi = {{"year", F.YearGanZhi}, {"month", F.MonthGanZhi}, {"day", F.DayGanZhi}};
     TJson document = {
         {"date", DateText(F.Year, F.Month, F.Day)},

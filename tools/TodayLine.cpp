@@ -44,7 +44,7 @@ std::string TodayLine(const std::string& Format, const TDayFacts& F) {
         case 'm': line += Digits(F.Month, 2); break;
         case 'd': line += Digits(F.Day, 2); break;
         case 'L': line += F.LunarText; break;
-        case 'G': line += F.YearGanZhi; break;
+        case 'G': line += F.LunarGanZhi; break;
         case 'A': line += F.Animal; break;
         case 'T': line += F.Term ? F.Term->Name : ""; break;
         case 'F': line += Joined(F.Festivals); break;

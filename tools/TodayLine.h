@@ -3,8 +3,8 @@
 //
 //   %Y %m %d   the civil year (four digits), month and day (two digits)
 //   %L         the lunar month and day: 十一月初八
-//   %G         the year's Gan-Zhi (turning at 立春, as the window shows it): 乙巳
-//   %A         the lunar year's animal: 蛇
+//   %G %A      the lunar year's Gan-Zhi and animal: 乙巳 蛇 (they turn with the
+//              lunar new year, as in the lunar date 乙巳(蛇)年八月十五)
 //   %T         the solar term of the day, or nothing
 //   %F         the day's festivals joined by a space, or nothing
 //   %%         a percent sign
