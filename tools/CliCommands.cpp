@@ -1,12 +1,14 @@
 #include "tools/CliCommands.h"
 
-#include <cstdio>
-
 #include "app/DateReport.h"
 #include "calendar/CnCalendar.h"
 #include "tools/CliArguments.h"
+#include "tools/DayFacts.h"
+#include "tools/JsonOutput.h"
 #include "tools/LunarToCivil.h"
 #include "tools/MonthGrid.h"
+#include "tools/TodayLine.h"
+#include "tools/YearEvents.h"
 
 #ifndef YUELIN_VERSION
 #define YUELIN_VERSION "dev"
@@ -29,7 +31,10 @@ const char* const kUsage =
     "  lunar YYYY-MM-DD                   the lunar date of a date\n"
     "  solar LUNAR-YEAR MONTH DAY [leap]  the date of a lunar date\n"
     "  festivals [YYYY]                   the year's traditional festivals\n"
+    "  today [--format FORMAT] [--waybar]\n"
+    "                                     today's lunar date in one line, for a status bar\n"
     "\n"
+    "report, terms, lunar, solar and festivals print JSON with --json.\n"
     "'yuelin-cli COMMAND --help' tells more of each. Dates are of the years\n"
     "1..9999, Julian up to 1582-10-04 and Gregorian from 1582-10-15; lunar dates\n"
     "of the years -849..2100. Output is UTF-8.\n"
@@ -49,7 +54,10 @@ const char* const kReportHelp =
     "a larger hour is an error, not clamped, so that a script never gets the\n"
     "report of an hour it did not ask for. The month and weekday names of the\n"
     "first line come from the locale (LC_ALL, LC_TIME, LANG); the first line\n"
-    "ends in a carriage return, as in the window.\n";
+    "ends in a carriage return, as in the window.\n"
+    "\n"
+    "With --json: {\"date\", \"hour\", \"lines\"}, the lines as an array, the first\n"
+    "one without its carriage return.\n";
 
 const char* const kMonthHelp =
     "Usage: yuelin-cli month [YYYY [MM]]\n"
@@ -77,7 +85,9 @@ const char* const kTermsHelp =
     "\n"
     "Without arguments: the current year. A moment rounded to minute 60 shows as\n"
     "the next hour (possibly 24:00, to stay on the day the calendar marks). In\n"
-    "early Julian years the first term falls in the December before the year.\n";
+    "early Julian years the first term falls in the December before the year.\n"
+    "\n"
+    "With --json: an array of {\"name\", \"date\", \"time\"}, in the same order.\n";
 
 const char* const kLunarHelp =
     "Usage: yuelin-cli lunar YYYY-MM-DD\n"
@@ -88,7 +98,13 @@ const char* const kLunarHelp =
     "  2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
     "\n"
     "The part before the tab is what 'yuelin-cli solar' takes back:\n"
-    "  yuelin-cli solar $(yuelin-cli lunar 2023-03-22 | cut -f1)\n";
+    "  yuelin-cli solar $(yuelin-cli lunar 2023-03-22 | cut -f1)\n"
+    "\n"
+    "With --json, the day in full: the date and weekday (0 = Sunday), the lunar\n"
+    "date {year, month, day, leap, text, ganzhi}, the Gan-Zhi {year, month, day}\n"
+    "(the year's turning at 立春, the lunar year's at the new year), the animal,\n"
+    "the solar term and its time (or null), the festivals and the day's\n"
+    "description, one fact a line.\n";
 
 const char* const kSolarHelp =
     "Usage: yuelin-cli solar LUNAR-YEAR MONTH DAY [leap]\n"
@@ -96,7 +112,9 @@ const char* const kSolarHelp =
     "Prints the date, YYYY-MM-DD, of a lunar date: LUNAR-YEAR of the lunar\n"
     "table (-849..2100), MONTH 1..12, DAY 1..30, and the word leap for the leap\n"
     "month of that number. A leap month the year does not have, or a day its\n"
-    "month does not have, is an error.\n";
+    "month does not have, is an error.\n"
+    "\n"
+    "With --json: {\"date\": \"YYYY-MM-DD\"}.\n";
 
 const char* const kFestivalsHelp =
     "Usage: yuelin-cli festivals [YYYY]\n"
@@ -114,7 +132,32 @@ const char* const kFestivalsHelp =
     "one day keep that order.\n"
     "\n"
     "Without arguments: the current year. In early years where the lunar table\n"
-    "gives some dates no lunar date, their festivals are simply absent.\n";
+    "gives some dates no lunar date, their festivals are simply absent.\n"
+    "\n"
+    "With --json: an array of {\"date\", \"name\"}, in the same order.\n";
+
+const char* const kTodayHelp =
+    "Usage: yuelin-cli today [--format FORMAT] [--waybar]\n"
+    "\n"
+    "Prints today's lunar date in one line, for a status bar: by default the\n"
+    "lunar month and day, then the solar term and the festivals when the day\n"
+    "has any (\"八月十五 中秋節\"). FORMAT takes these placeholders:\n"
+    "\n"
+    "  %Y %m %d  the date: year, month, day (2025, 10, 06)\n"
+    "  %L        the lunar month and day (八月十五)\n"
+    "  %G        the lunar year's Gan-Zhi (乙巳)\n"
+    "  %A        the lunar year's animal (蛇)\n"
+    "  %T        the day's solar term, or nothing\n"
+    "  %F        the day's festivals joined by a space, or nothing\n"
+    "  %%        a percent sign\n"
+    "\n"
+    "With --waybar it prints one line of JSON instead: {\"text\", \"tooltip\",\n"
+    "\"class\"}, the text being the line above, the tooltip the day's description\n"
+    "(date and weekday, lunar date, day Gan-Zhi, term and its time, festivals;\n"
+    "one a line) and the class \"festival\", \"term\" or \"plain\".\n"
+    "\n"
+    "Today is the local date; YUELIN_TODAY=YYYY-MM-DD in the environment, when\n"
+    "set and not empty, stands in for it (for tests and scripts).\n";
 
 struct TCommand {
     const char* Name;
@@ -131,7 +174,7 @@ void Today(const TCliContext& Context, int& Year, int& Month, int& Day) {
     if (!DecodeDate(Context.Now, Year, Month, Day)) throw ECliInputError("the clock is outside the years 1..9999");
 }
 
-std::string Report(const TWords& Args, const TCliOptions&, const TCliContext& Context) {
+std::string Report(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
     AtMost(Args, 2);
     int year, month, day, hour = 0;
     if (Args.empty()) {
@@ -143,6 +186,7 @@ std::string Report(const TWords& Args, const TCliOptions&, const TCliContext& Co
         year = date.Year, month = date.Month, day = date.Day;
         if (Args.size() == 2) hour = ParseHour(Args[1]);
     }
+    if (Options.Has("--json")) return ReportJson(year, month, day, hour, DateReportLines(year, month, day, hour));
     return ReportText(year, month, day, hour);
 }
 
@@ -166,17 +210,17 @@ std::string Month(const TWords& Args, const TCliOptions&, const TCliContext& Con
     return out;
 }
 
-std::string Terms(const TWords& Args, const TCliOptions&, const TCliContext& Context) {
+std::string Terms(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
     AtMost(Args, 1);
     int year, month, day;
     if (Args.empty())
         Today(Context, year, month, day);
     else
         year = ParseYear(Args[0]);
-    return TermsText(year);
+    return Options.Has("--json") ? TermsJson(YearTerms(year)) : TermsText(year);
 }
 
-std::string Lunar(const TWords& Args, const TCliOptions&, const TCliContext&) {
+std::string Lunar(const TWords& Args, const TCliOptions& Options, const TCliContext&) {
     if (Args.empty()) throw ECliInputError("expected a date, YYYY-MM-DD");
     AtMost(Args, 1);
     const TCivilDate date = ParseCivilDate(Args[0]);
@@ -188,11 +232,12 @@ std::string Lunar(const TWords& Args, const TCliOptions&, const TCliContext&) {
     if (!LunarDateOf(date.Year, date.Month, date.Day, year, month, day, leap))
         throw ECliInputError(DateText(date.Year, date.Month, date.Day) +
                              " lies outside the lunar table's years -849..2100");
+    if (Options.Has("--json")) return LunarJson(DayFactsOf(date.Year, date.Month, date.Day));
     return std::to_string(year) + " " + std::to_string(month) + " " + std::to_string(day) + (leap ? " leap" : "") +
            "\t" + LunarYearText(year) + LunarMonthText(month, leap) + LunarDayText(day) + "\n";
 }
 
-std::string Festivals(const TWords& Args, const TCliOptions&, const TCliContext& Context) {
+std::string Festivals(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
     AtMost(Args, 1);
     int year, month, day;
     if (Args.empty()) {
@@ -201,7 +246,7 @@ std::string Festivals(const TWords& Args, const TCliOptions&, const TCliContext&
     } else {
         year = ParseYear(Args[0], MinYear, MaxFestivalYear);
     }
-    return FestivalsText(year);
+    return Options.Has("--json") ? FestivalsJson(YearFestivals(year)) : FestivalsText(year);
 }
 
 std::string LunarText(const TLunarDate& L) {
@@ -209,7 +254,7 @@ std::string LunarText(const TLunarDate& L) {
            (L.IsLeap ? " leap" : "");
 }
 
-std::string Solar(const TWords& Args, const TCliOptions&, const TCliContext&) {
+std::string Solar(const TWords& Args, const TCliOptions& Options, const TCliContext&) {
     const TLunarDate L = ParseLunarDate(Args);
     TCivilDate date;
     if (!CivilDateOfLunar(L, date)) {
@@ -219,12 +264,40 @@ std::string Solar(const TWords& Args, const TCliOptions&, const TCliContext&) {
             throw ECliInputError(LunarText(L) + " does not exist: that month has 29 days");
         throw ECliInputError("no day has the " + LunarText(L) + " in the lunar table");
     }
+    if (Options.Has("--json")) return SolarJson(date.Year, date.Month, date.Day);
     return DateText(date.Year, date.Month, date.Day) + "\n";
 }
 
+std::string ShowToday(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
+    AtMost(Args, 0);
+    int year, month, day;
+    if (Context.TodayOverride.empty()) {
+        Today(Context, year, month, day);
+    } else {
+        try {
+            const TCivilDate date = ParseCivilDate(Context.TodayOverride);
+            year = date.Year, month = date.Month, day = date.Day;
+        } catch (const ECliInputError& e) {
+            throw ECliInputError(std::string("YUELIN_TODAY: ") + e.what());
+        }
+    }
+    const TDayFacts facts = DayFactsOf(year, month, day);
+    const std::vector<std::string> formats = Options.ValuesOf("--format");
+    const std::string line = formats.empty() ? DefaultTodayLine(facts) : TodayLine(formats.back(), facts);
+    if (Options.Has("--waybar")) return WaybarJson(line, DayDescription(year, month, day), TodayClass(facts));
+    return line + "\n";
+}
+
+const std::vector<TOptionSpec> kJson = {{"--json"}};
+
 const std::vector<TCommand> kCommands = {
-    {"report", kReportHelp, Report}, {"month", kMonthHelp, Month}, {"terms", kTermsHelp, Terms},
-    {"lunar", kLunarHelp, Lunar},    {"solar", kSolarHelp, Solar},    {"festivals", kFestivalsHelp, Festivals},
+    {"report", kReportHelp, Report, kJson},
+    {"month", kMonthHelp, Month},
+    {"terms", kTermsHelp, Terms, kJson},
+    {"lunar", kLunarHelp, Lunar, kJson},
+    {"solar", kSolarHelp, Solar, kJson},
+    {"festivals", kFestivalsHelp, Festivals, kJson},
+    {"today", kTodayHelp, ShowToday, {{"--format", true}, {"--waybar"}}},
 };
 
 const TCommand* Find(const std::string& Name) {
@@ -263,28 +336,13 @@ std::string ReportText(int Year, int Month, int Day, int Hour) {
 
 std::string TermsText(int Year) {
     std::string out;
-    for (int k = 0; k < 24; ++k) {
-        TTermMoment m{};
-        JieQiMoment(Year, k, m.Month, m.Day, m.Hour, m.Minute);
-        const TTermMoment shown = PresentedTermMoment(m);
-        // A term shown in another month than it was found in lies in the year before or after.
-        int year = Year;
-        if (shown.Month == 12 && m.Month == 1) year = Year == 1 ? -1 : Year - 1;
-        if (shown.Month == 1 && m.Month == 12) year = Year == -1 ? 1 : Year + 1;
-        char time[8];
-        std::snprintf(time, sizeof time, "%02d:%02d", shown.Hour % 100, shown.Minute % 100);
-        out += JieQiText((k + 22) % 24) + " " + DateText(year, shown.Month, shown.Day) + " " + time + "\n";
-    }
+    for (const TDatedTerm& t : YearTerms(Year)) out += t.Name + " " + t.Date() + " " + t.Time() + "\n";
     return out;
 }
 
 std::string FestivalsText(int Year) {
     std::string out;
-    for (int m = 1; m <= 12; ++m)
-        for (int d = 1, n = MonthDayCount(Year, m); d <= n; ++d) {
-            if (CalendarKindOf(Year, m, d) == TCalendarKind::Gap) continue;
-            for (const std::string& name : FestivalsOf(Year, m, d)) out += DateText(Year, m, d) + "\t" + name + "\n";
-        }
+    for (const TDatedFestival& f : YearFestivals(Year)) out += f.Date() + "\t" + f.Name + "\n";
     return out;
 }
 

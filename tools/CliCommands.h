@@ -7,6 +7,9 @@
 //   lunar YYYY-MM-DD                    a civil date's lunar date
 //   solar LUNAR-YEAR MONTH DAY [leap]   a lunar date's civil date
 //   festivals [YYYY]                    the year's traditional festivals
+//   today [--format FORMAT] [--waybar]  today's lunar date in one line, for status bars
+//
+// report, terms, lunar, solar and festivals print a JSON document with --json.
 //
 // RunCli either succeeds with the whole output, or fails with one line of error
 // and no output at all. Exit statuses: 0 done, 2 bad input.
@@ -28,6 +31,7 @@ inline constexpr int ExitBadInput = 2;  // a bad command, option or argument
 struct TCliContext {
     TDateTime Now = 0;    // today and the current hour, for the defaults and the month's mark
     bool Colour = false;  // the month grid may colour its text
+    std::string TodayOverride;  // YYYY-MM-DD that `today` takes for the date, when not empty
 };
 
 struct TCliResult {

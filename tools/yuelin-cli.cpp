@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         TCliContext context;
         context.Now = Now();
         context.Colour = WantsColour();
+        if (const char* today = std::getenv("YUELIN_TODAY")) context.TodayOverride = today;
         result = RunCli(args, context);
     } catch (const std::exception& e) {
         result = TCliResult{ExitFailure, {}, std::string("yuelin-cli: ") + e.what() + "\n"};

@@ -35,9 +35,10 @@ TEST_F(CliProgram, BadInputPrintsOneErrorLineNothingElseAndExitsWith2) {
     struct Row {
         std::vector<std::string> args;
         const char* error;
+        std::vector<std::string> env = {};
     } rows[] = {
         {{}, "yuelin-cli: missing a command (try 'yuelin-cli --help')"},
-        {{"today"}, "yuelin-cli: unknown command 'today' (try 'yuelin-cli --help')"},
+        {{"tomorrow"}, "yuelin-cli: unknown command 'tomorrow' (try 'yuelin-cli --help')"},
         {{"--colour"}, "yuelin-cli: unknown option '--colour' (try 'yuelin-cli --help')"},
         {{"report", "yesterday"}, "yuelin-cli: report: 'yesterday' is not a date: expected YYYY-MM-DD"},
         {{"report", "2023-02-29"}, "yuelin-cli: report: 2023-02-29 does not exist: 2023-02 has 28 days"},
@@ -67,9 +68,28 @@ TEST_F(CliProgram, BadInputPrintsOneErrorLineNothingElseAndExitsWith2) {
         {{"festivals", "0"}, "yuelin-cli: festivals: year 0 is outside 1..2100"},
         {{"festivals", "next"}, "yuelin-cli: festivals: 'next' is not a year"},
         {{"festivals", "2025", "2026"}, "yuelin-cli: festivals: too many arguments: '2026'"},
+        {{"festivals", "2101", "--json"}, "yuelin-cli: festivals: year 2101 is outside 1..2100"},
+        {{"lunar", "2023-03-22", "--jsn"}, "yuelin-cli: lunar: unknown option '--jsn' (try 'yuelin-cli lunar --help')"},
+        {{"lunar", "--json=yes", "2023-03-22"}, "yuelin-cli: lunar: option --json takes no value"},
+        {{"month", "2024", "--json"}, "yuelin-cli: month: unknown option '--json' (try 'yuelin-cli month --help')"},
+        {{"solar", "2023", "3", "30", "--json"},
+         "yuelin-cli: solar: lunar date 2023 3 30 does not exist: that month has 29 days"},
+        {{"today", "--format", "%Q"},
+         "yuelin-cli: today: unknown placeholder '%Q' in the format (known: %Y %m %d %L %G %A %T %F %%)"},
+        {{"today", "--waybar", "--format=%L %年"},
+         "yuelin-cli: today: unknown placeholder '%年' in the format (known: %Y %m %d %L %G %A %T %F %%)"},
+        {{"today", "--format", "100%"}, "yuelin-cli: today: the format ends in a lone '%' (write '%%' for a percent sign)"},
+        {{"today", "--format"}, "yuelin-cli: today: option --format needs a value"},
+        {{"today", "--waybar=1"}, "yuelin-cli: today: option --waybar takes no value"},
+        {{"today", "--json"}, "yuelin-cli: today: unknown option '--json' (try 'yuelin-cli today --help')"},
+        {{"today", "2025-10-06"}, "yuelin-cli: today: too many arguments: '2025-10-06'"},
+        {{"today"}, "yuelin-cli: today: YUELIN_TODAY: 'tomorrow' is not a date: expected YYYY-MM-DD",
+         {"YUELIN_TODAY=tomorrow"}},
+        {{"today", "--waybar"}, "yuelin-cli: today: YUELIN_TODAY: 2025-02-29 does not exist: 2025-02 has 28 days",
+         {"YUELIN_TODAY=2025-02-29"}},
     };
     for (const Row& r : rows) {
-        const TProcessResult p = Cli(r.args);
+        const TProcessResult p = Cli(r.args, r.env);
         EXPECT_EQ(p.Status, 2) << Joined(r.args);
         EXPECT_EQ(p.Err, std::string(r.error) + "\n") << Joined(r.args);
         EXPECT_EQ(p.Out, "") << Joined(r.args);
