@@ -35,14 +35,15 @@ std::string Help(const std::vector<std::string>& Args) {
     return r.Out;
 }
 
-// The commands of the usage: the first word of each line under "Commands:".
+// The commands of the usage: the first word of each line under "Commands:"
+// (a line that goes on from the one before starts with blanks).
 std::vector<std::string> CommandsOf(const std::string& Usage) {
     std::vector<std::string> commands;
     std::istringstream lines(Usage.substr(Usage.find("Commands:")));
     std::string line;
     std::getline(lines, line);
     while (std::getline(lines, line) && line.rfind("  ", 0) == 0)
-        commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+        if (line[2] != ' ') commands.push_back(line.substr(2, line.find(' ', 2) - 2));  // not a wrapped line
     return commands;
 }
 
