@@ -5,6 +5,7 @@
 #include "app/DateReport.h"
 #include "calendar/CnCalendar.h"
 #include "tools/CliArguments.h"
+#include "tools/IcsCommand.h"
 #include "tools/LunarToCivil.h"
 #include "tools/MonthGrid.h"
 
@@ -29,6 +30,8 @@ const char* const kUsage =
     "  lunar YYYY-MM-DD                   the lunar date of a date\n"
     "  solar LUNAR-YEAR MONTH DAY [leap]  the date of a lunar date\n"
     "  festivals [YYYY]                   the year's traditional festivals\n"
+    "  ics [--years FIRST[-LAST]] ...     an iCalendar file of festivals, terms,\n"
+    "                                     lunar days and lunar anniversaries\n"
     "\n"
     "'yuelin-cli COMMAND --help' tells more of each. Dates are of the years\n"
     "1..9999, Julian up to 1582-10-04 and Gregorian from 1582-10-15; lunar dates\n"
@@ -121,6 +124,8 @@ struct TCommand {
     const char* Help;
     std::string (*Run)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context);
     std::vector<TOptionSpec> Options = {};
+    // Instead of Run, for output too large to hold: checks everything, then hands back the writer.
+    TCliWriter (*Stream)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) = nullptr;
 };
 
 void AtMost(const TWords& Args, std::size_t Count) {
@@ -225,6 +230,9 @@ std::string Solar(const TWords& Args, const TCliOptions&, const TCliContext&) {
 const std::vector<TCommand> kCommands = {
     {"report", kReportHelp, Report}, {"month", kMonthHelp, Month}, {"terms", kTermsHelp, Terms},
     {"lunar", kLunarHelp, Lunar},    {"solar", kSolarHelp, Solar},    {"festivals", kFestivalsHelp, Festivals},
+    {"ics", IcsHelp, nullptr,
+     {{"--years", true}, {"--festivals"}, {"--terms"}, {"--lunar-days"}, {"--anniversary", true}, {"--simplified"}},
+     IcsCommand},
 };
 
 const TCommand* Find(const std::string& Name) {
@@ -347,6 +355,11 @@ TCliResult RunCli(const std::vector<std::string>& Args, const TCliContext& Conte
         }
     }
     try {
+        if (command->Stream != nullptr) {
+            TCliResult streamed;
+            streamed.Write = command->Stream(rest, options, Context);
+            return streamed;
+        }
         return Done(command->Run(rest, options, Context));
     } catch (const ECliInputError& e) {
         return Failed(command->Name, e.what());
