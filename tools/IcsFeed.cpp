@@ -14,6 +14,9 @@ constexpr std::int64_t kMinutesPerDay = 24 * 60;
 constexpr std::int64_t kBeijingMinutes = 8 * 60;  // UTC+8, the calendar's time
 constexpr std::size_t kChunk = 1 << 16;           // bytes gathered before each write
 
+// A / B rounded towards minus infinity (B > 0): days of a count of minutes or seconds.
+std::int64_t FloorDivide(std::int64_t A, std::int64_t B) { return A >= 0 ? A / B : (A + 1) / B - 1; }
+
 struct TGregorianDate {
     int Year, Month, Day;
 };
@@ -124,7 +127,7 @@ private:
     // A term: an instant, in UTC; its UID carries the day the calendar marks.
     void Term(const TDated& T, const TGregorianDate& Date) {
         const std::int64_t utc = T.Number * kMinutesPerDay + T.Minute - kBeijingMinutes;
-        const std::int64_t day = utc >= 0 ? utc / kMinutesPerDay : (utc + 1) / kMinutesPerDay - 1;
+        const std::int64_t day = FloorDivide(utc, kMinutesPerDay);
         const int minute = static_cast<int>(utc - day * kMinutesPerDay);
         TGregorianDate utcDate;
         if (!GregorianDateOf(day, utcDate)) return;
@@ -231,7 +234,7 @@ private:
 void WriteIcsFeed(std::ostream& Out, const TIcsRequest& Request) { TFeed(Out, Request).Write(); }
 
 std::string IcsUtcText(std::int64_t UnixSeconds) {
-    const std::int64_t days = UnixSeconds >= 0 ? UnixSeconds / 86400 : (UnixSeconds + 1) / 86400 - 1;
+    const std::int64_t days = FloorDivide(UnixSeconds, 86400);
     const std::int64_t seconds = UnixSeconds - days * 86400;  // 0..86399
     TGregorianDate date{1970, 1, 1};
     DecodeDate(static_cast<double>(EncodeDate(1970, 1, 1) + days), date.Year, date.Month, date.Day);

@@ -138,8 +138,10 @@ TEST(IcsProgram, LargestFeedIsFramedAsTheRfcAsks) {
 }
 
 TEST(IcsProgram, UidsStayTheSameFromRunToRunAndAreUnique) {
-    const std::vector<std::string> args = {"--years", "2023-2025", "--festivals", "--terms", "--lunar-days",
-                                           "--anniversary", kAnniversary, "--anniversary", "L6-1:阿嬤生日"};
+    // Two names on one lunar date; the same anniversary given twice counts once.
+    const std::vector<std::string> args = {"--years",       "2023-2025",  "--festivals",   "--terms",
+                                           "--lunar-days",  "--anniversary", kAnniversary, "--anniversary",
+                                           "L6-1:阿嬤生日", "--anniversary", kAnniversary};
     const TProcessResult first = Ics(args);
     const TProcessResult second = Ics(args, {});  // DTSTAMP from the clock this time
     ASSERT_EQ(first.Status, 0);
@@ -178,6 +180,13 @@ TEST(IcsProgram, PythonIcalendarReadsTheEventsBack) {
     // Every event the feed holds, each without a parse error.
     EXPECT_EQ(lines.size() - 1, Uids(p.Out).size());
     for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].substr(lines[i].rfind('\t')), "\t0") << lines[i];
+}
+
+TEST(IcsProgram, OutputThatCannotBeWrittenStopsTheFeedWithStatus1) {
+    const TProcessResult p = RunProcess(
+        {"/bin/sh", "-c", std::string("exec '") + YUELIN_CLI_PATH + "' ics --years 1901-2100 --lunar-days >/dev/full"});
+    EXPECT_EQ(p.Status, 1);
+    EXPECT_EQ(p.Err, "yuelin-cli: cannot write the output: No space left on device\n");
 }
 
 // khal in a home of its own: the feed imported twice (its UIDs keep it one
