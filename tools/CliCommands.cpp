@@ -5,6 +5,7 @@
 #include "tools/CliArguments.h"
 #include "tools/DayFacts.h"
 #include "tools/JsonOutput.h"
+#include "tools/IcsCommand.h"
 #include "tools/LunarToCivil.h"
 #include "tools/MonthGrid.h"
 #include "tools/TodayLine.h"
@@ -33,6 +34,8 @@ const char* const kUsage =
     "  festivals [YYYY]                   the year's traditional festivals\n"
     "  today [--format FORMAT] [--waybar]\n"
     "                                     today's lunar date in one line, for a status bar\n"
+    "  ics [--years FIRST[-LAST]] ...     an iCalendar file of festivals, terms,\n"
+    "                                     lunar days and lunar anniversaries\n"
     "\n"
     "report, terms, lunar, solar and festivals print JSON with --json.\n"
     "'yuelin-cli COMMAND --help' tells more of each. Dates are of the years\n"
@@ -164,6 +167,8 @@ struct TCommand {
     const char* Help;
     std::string (*Run)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context);
     std::vector<TOptionSpec> Options = {};
+    // Instead of Run, for output too large to hold: checks everything, then hands back the writer.
+    TCliWriter (*Stream)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) = nullptr;
 };
 
 void AtMost(const TWords& Args, std::size_t Count) {
@@ -298,6 +303,9 @@ const std::vector<TCommand> kCommands = {
     {"solar", kSolarHelp, Solar, kJson},
     {"festivals", kFestivalsHelp, Festivals, kJson},
     {"today", kTodayHelp, ShowToday, {{"--format", true}, {"--waybar"}}},
+    {"ics", IcsHelp, nullptr,
+     {{"--years", true}, {"--festivals"}, {"--terms"}, {"--lunar-days"}, {"--anniversary", true}, {"--simplified"}},
+     IcsCommand},
 };
 
 const TCommand* Find(const std::string& Name) {
@@ -405,6 +413,11 @@ TCliResult RunCli(const std::vector<std::string>& Args, const TCliContext& Conte
         }
     }
     try {
+        if (command->Stream != nullptr) {
+            TCliResult streamed;
+            streamed.Write = command->Stream(rest, options, Context);
+            return streamed;
+        }
         return Done(command->Run(rest, options, Context));
     } catch (const ECliInputError& e) {
         return Failed(command->Name, e.what());

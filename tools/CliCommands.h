@@ -1,5 +1,6 @@
 // CliCommands: the command line's commands, each making its whole output as
-// text before anything is printed.
+// text before anything is printed, or, for output too large to hold (ics), a
+// writer that streams it once every argument has been checked.
 //
 //   report [YYYY-MM-DD [HOUR]]          the query page's date report
 //   month [YYYY [MM]]                   a month as a grid (a year: its twelve months)
@@ -8,16 +9,21 @@
 //   solar LUNAR-YEAR MONTH DAY [leap]   a lunar date's civil date
 //   festivals [YYYY]                    the year's traditional festivals
 //   today [--format FORMAT] [--waybar]  today's lunar date in one line, for status bars
+//   ics [--years FIRST[-LAST]] ...      an iCalendar feed of festivals, terms, lunar days, anniversaries
 //
 // report, terms, lunar, solar and festivals print a JSON document with --json.
 //
-// RunCli either succeeds with the whole output, or fails with one line of error
-// and no output at all. Exit statuses: 0 done, 2 bad input.
+// RunCli either succeeds with the whole output (or its writer), or fails with
+// one line of error and no output at all. Exit statuses: 0 done, 2 bad input.
 //
 //   RunCli({"lunar", "2023-03-22"}, context).Out  -> "2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
 //   RunCli({"lunar", "2023-02-29"}, context)      -> Status 2, Error "yuelin-cli: lunar: 2023-02-29 does not exist: ..."
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,12 +38,18 @@ struct TCliContext {
     TDateTime Now = 0;    // today and the current hour, for the defaults and the month's mark
     bool Colour = false;  // the month grid may colour its text
     std::string TodayOverride;  // YYYY-MM-DD that `today` takes for the date, when not empty
+    std::int64_t UnixNow = 0;                   // the same moment in seconds since 1970 UTC, for time stamps
+    std::optional<std::string> SourceDateEpoch;  // the environment's SOURCE_DATE_EPOCH, when set
 };
+
+// Writes a command's output to a stream; it finds no more bad input.
+using TCliWriter = std::function<void(std::ostream&)>;
 
 struct TCliResult {
     int Status = ExitOk;
     std::string Out;    // for stdout, complete
     std::string Error;  // for stderr: one line ending in "\n", or empty
+    TCliWriter Write;   // for stdout after Out, when the command streams its output
 };
 
 // An option a command accepts: a flag ("--json"), or one that takes a value,

@@ -180,7 +180,7 @@ TEST_F(CliCommands, FestivalsInDateOrderThenTheTablesOrder) {
 }
 
 TEST_F(CliCommands, HelpForEveryCommandAndNothingElseOnItsLine) {
-    for (const char* command : {"report", "month", "terms", "lunar", "solar", "festivals", "today"}) {
+    for (const char* command : {"report", "month", "terms", "lunar", "solar", "festivals", "today", "ics"}) {
         for (const char* help : {"--help", "-h"}) {
             const TCliResult r = Run({command, help});
             EXPECT_EQ(r.Status, ExitOk);
