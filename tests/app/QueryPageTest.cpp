@@ -170,13 +170,13 @@ TEST_F(QueryPage, ClickingADayOfTheCalendarReportsItAtTheHourInput) {
     Type(form->bsSkinEdit4, "22");
     TCnMonthCalendar* cal = form->CnMonthCalendar1;
     const TDate target = EncodeDate(2024, 9, 26);
-    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->DateCellRect(target).center());
+    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->CellRect(cal->CellIndexOf(target)).center());
     EXPECT_EQ(cal->Date(), target);
     EXPECT_EQ(Report(), Expected(2024, 9, 26, 22));
     EXPECT_EQ(Text(form->bsSkinEdit3), "26");
     // A day of the next month shown in the grid moves the calendar there.
     const TDate october = EncodeDate(2024, 10, 3);
-    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->DateCellRect(october).center());
+    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->CellRect(cal->CellIndexOf(october)).center());
     EXPECT_EQ(Report(), Expected(2024, 10, 3, 22));
     EXPECT_EQ(Text(form->bsSkinEdit2), "10");
 }
