@@ -6,7 +6,8 @@
 // and Today buttons and the report area. Every control carries its layout name
 // as its objectName. Creating the window lays out the controls, applies the
 // skin and runs FormCreate, which fills the today panel, puts today into the
-// inputs and moves the calendar to the current moment.
+// inputs and moves the calendar to the current moment. Screen readers find
+// every control named in the window's language (UiText).
 //
 //   TForm1 form;      // today panel, inputs and calendar already show today
 //   form.show();
@@ -110,5 +111,6 @@ private:
     void CreateControls();
     void CreateQueryPage();
     void CreateTodayPanel();
+    void NameControls();
     void BindHandlers();
 };
