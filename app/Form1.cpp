@@ -66,6 +66,11 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     GuardHandler([this] { FormCreate(this); });
 }
 
+bool TForm1::event(QEvent* Event) {
+    if (Event->type() == QEvent::ApplicationPaletteChange) ApplySkin(this);
+    return QWidget::event(Event);
+}
+
 void TForm1::CreateControls() {
     bsSkinSplitter1 = Named(new QFrame(this), "bsSkinSplitter1");
     bsSkinSplitter1->setGeometry(0, 0, 3, ClientHeight);

@@ -103,6 +103,10 @@ public:
     void ConvertEditToDate();
     void Calc();
 
+protected:
+    // A new application palette can ask for the other scheme of the skin.
+    bool event(QEvent* Event) override;
+
 private:
     // How many times the month calendar has raised OnChange.
     unsigned CalendarChanges = 0;

@@ -68,7 +68,8 @@ TEST_F(QueryPage, CalculateWritesTheReportOfTheQueryDateAndHourAndMovesTheCalend
 }
 
 TEST_F(QueryPage, TheReportIsShownFromItsFirstLine) {
-    Query("2024", "8", "4", "7");  // a long report: the term lines wrap
+    form->bsSkinMemo1->resize(444, 200);  // a report taller than its area
+    Query("2024", "8", "4", "7");
     ClickCalculate();
     EXPECT_EQ(form->bsSkinMemo1->verticalScrollBar()->value(), 0);
     EXPECT_GT(form->bsSkinMemo1->verticalScrollBar()->maximum(), 0);

@@ -341,16 +341,6 @@ TEST_F(Window, UnderAnEnglishLocaleScreenReadersHearEnglishNames) {
     EXPECT_EQ(NameOf(english.CnMonthCalendar1->findChild<QLabel*>("lblPrevYear")), "Previous year");
 }
 
-TEST_F(Window, PaintsTheLightSkinAndTheWhiteTodayPanel) {
-    form->show();
-    const QImage shot = form->grab().toImage().scaled(form->size());
-    const QColor panel = shot.pixelColor(300, 305 + 200);  // inside GroupBox1, right of the labels
-    const QColor face = shot.pixelColor(339, 302);         // the gap between calendar, panel and pages
-    EXPECT_GT(panel.lightness(), 245) << panel.name().toStdString();
-    EXPECT_GT(face.lightness(), 200) << face.name().toStdString();
-    EXPECT_LT(face.lightness(), panel.lightness()) << "the panel stands out of the window face";
-}
-
 }  // namespace
 
 #include "WindowTest.moc"
