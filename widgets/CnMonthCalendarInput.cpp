@@ -245,7 +245,9 @@ void TCnMonthCalendar::mouseReleaseEvent(QMouseEvent* Event) {
 // or removes the frame. (No full repaint, which the base class would ask for.)
 void TCnMonthCalendar::DoEnter() {
     update(FPaintedSelectionRect);
-    AnnounceFocusedCell();  // a screen reader reads the day, not only the table
+    // A screen reader is to read the day, not only the table: the cell's focus
+    // goes out once the toolkit has told it of the calendar's.
+    QMetaObject::invokeMethod(this, [this] { if (hasFocus()) AnnounceFocusedCell(); }, Qt::QueuedConnection);
 }
 void TCnMonthCalendar::DoExit() { update(FPaintedSelectionRect); }
 

@@ -154,8 +154,15 @@ TEST_F(AccessibilityTest, NavigationLabelsAreNamedButtonsAScreenReaderCanPress) 
 TEST_F(AccessibilityTest, MovingTheHighlightSelectsAndFocusesTheNewCellAfterItMoved) {
     Cal->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Cal.get()));
-    Cal->setFocus();
+    Cal->clearFocus();
     const int from = Index(D(2010, 3, 3)), to = Index(D(2010, 3, 4));
+    // Taking the focus, the calendar names its highlighted day last.
+    const std::vector<TSeen> focusing = EventsOf([&] {
+        Cal->setFocus();
+        Settle();
+    });
+    ASSERT_FALSE(focusing.empty());
+    EXPECT_EQ(focusing.back(), (TSeen{QAccessible::Focus, from, true, true}));
     EXPECT_EQ(EventsOf([&] { QTest::keyClick(Cal.get(), Qt::Key_Right); }),
               (std::vector<TSeen>{{QAccessible::SelectionRemove, from, false, false},
                                   {QAccessible::Selection, to, true, true},
