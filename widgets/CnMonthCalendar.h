@@ -33,6 +33,7 @@
 //   cal.OnChange = [&](QObject*) { report(cal.Year(), cal.Month(), cal.Day()); };
 //   cal.SetDate(EncodeDate(2010, 3, 3));  // OnChange runs now
 //   cal.NextMonth();                      // 3 April 2010, OnChange again
+//   cal.CellDescription(cal.CellIndexAt(p));  // the tooltip's text for the cell under p
 #pragma once
 
 #include <QFont>

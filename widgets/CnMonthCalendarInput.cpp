@@ -1,4 +1,4 @@
-// The control's date, navigation, keyboard, mouse and focus.
+// The control's date, navigation, keyboard, mouse, hover tooltip and focus.
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
