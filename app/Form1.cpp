@@ -17,6 +17,7 @@
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
 #include "platform/Timer.h"
+#include "platform/UiLanguage.h"
 #include "platform/UpDown.h"
 
 namespace {
@@ -59,9 +60,15 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     setFont(CharacterHeightFont(Tahoma, 11));
 
     CreateControls();
+    NameControls();
     ApplySkin(this);
     BindHandlers();
     GuardHandler([this] { FormCreate(this); });
+}
+
+bool TForm1::event(QEvent* Event) {
+    if (Event->type() == QEvent::ApplicationPaletteChange) ApplySkin(this);
+    return QWidget::event(Event);
 }
 
 void TForm1::CreateControls() {
@@ -186,6 +193,49 @@ void TForm1::CreateTodayPanel() {
     bsSkinLinkLabel1->SetCaption(QStringLiteral("Qorvane Blog"));
     bsSkinLinkLabel1->SetUrl(QUrl(QString::fromLatin1(ProjectAddress)));
     bsSkinLinkLabel1->SetGlowSize(7);
+}
+
+// What screen readers call the controls that have no caption of their own or
+// show a value.
+void TForm1::NameControls() {
+    const auto ui = [](const char* Chinese, const char* English) { return QString::fromUtf8(UiText(Chinese, English)); };
+    const struct {
+        TEdit* edit;
+        TUpDown* spin;
+        const char *name, *up, *down, *englishName, *englishUp, *englishDown;
+    } inputs[] = {
+        {bsSkinEdit1, UpDown1, "年", "年加一", "年減一", "Year", "Year up", "Year down"},
+        {bsSkinEdit2, UpDown2, "月", "月加一", "月減一", "Month", "Month up", "Month down"},
+        {bsSkinEdit3, UpDown3, "日", "日加一", "日減一", "Day", "Day up", "Day down"},
+        {bsSkinEdit4, UpDown4, "時", "時加一", "時減一", "Hour", "Hour up", "Hour down"},
+    };
+    for (const auto& in : inputs) {
+        in.edit->setAccessibleName(ui(in.name, in.englishName));
+        in.spin->SetButtonNames(ui(in.up, in.englishUp), ui(in.down, in.englishDown));
+    }
+    bsSkinButton2->setAccessibleName(ui("計算", "Calculate"));
+    bsSkinButton1->setAccessibleName(ui("今天", "Today"));
+    bsSkinMemo1->setAccessibleName(ui("日期報告", "Date report"));
+
+    // The today panel's values, each under the caption it shows beside.
+    const struct {
+        TLabel* value;
+        const char *chinese, *english;
+    } values[] = {
+        {bsSkinStdLabel24, "陽曆：", "Gregorian date: "},
+        {bsSkinStdLabel23, "陰曆：", "Lunar date: "},
+        {bsSkinStdLabel22, "年：", "Year: "},
+        {bsSkinStdLabel21, "月：", "Month: "},
+        {bsSkinStdLabel20, "日：", "Day: "},
+        {bsSkinStdLabel17, "時：", "Hour: "},
+        {bsSkinStdLabel18, "時間：", "Time: "},
+        {bsSkinStdLabel34, "星座：", "Sign of the zodiac: "},
+        {bsSkinStdLabel35, "二十八宿：", "Lunar mansion: "},
+        {bsSkinStdLabel36, "納音五行：", "NaYin element: "},
+        {bsSkinStdLabel37, "本日節氣：", "Solar term of the day: "},
+        {bsSkinStdLabel38, "每日胎神：", "Fetus god of the day: "},
+    };
+    for (const auto& v : values) v.value->SetAccessiblePrefix(ui(v.chinese, v.english));
 }
 
 void TForm1::BindHandlers() {

@@ -6,7 +6,8 @@
 // and Today buttons and the report area. Every control carries its layout name
 // as its objectName. Creating the window lays out the controls, applies the
 // skin and runs FormCreate, which fills the today panel, puts today into the
-// inputs and moves the calendar to the current moment.
+// inputs and moves the calendar to the current moment. Screen readers find
+// every control named in the window's language (UiText).
 //
 //   TForm1 form;      // today panel, inputs and calendar already show today
 //   form.show();
@@ -102,6 +103,10 @@ public:
     void ConvertEditToDate();
     void Calc();
 
+protected:
+    // A new application palette can ask for the other scheme of the skin.
+    bool event(QEvent* Event) override;
+
 private:
     // How many times the month calendar has raised OnChange.
     unsigned CalendarChanges = 0;
@@ -110,5 +115,6 @@ private:
     void CreateControls();
     void CreateQueryPage();
     void CreateTodayPanel();
+    void NameControls();
     void BindHandlers();
 };

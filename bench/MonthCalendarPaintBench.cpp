@@ -65,6 +65,18 @@ void BM_MonthCalendarLookups(benchmark::State& State, bool GanZhi) {
     }
 }
 
+// The hover tooltip's text of one cell (the day's description), cell after
+// cell through the grid; a screen reader's cell name costs the same.
+void BM_CellToolTipText(benchmark::State& State) {
+    TCnMonthCalendar cal;
+    SetUp(cal);
+    int n = 0;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(cal.CellDescription(n));
+        n = (n + 1) % TCnMonthCalendar::CellCount;
+    }
+}
+
 void BM_QCalendarWidgetPaint(benchmark::State& State) {
     QCalendarWidget cal;
     cal.resize(Width, Height);
@@ -79,6 +91,7 @@ BENCHMARK_CAPTURE(BM_MonthCalendarPaint, bottom_ganzhi, csBottom, true)->Unit(be
 BENCHMARK_CAPTURE(BM_MonthCalendarPaint, none_day_numbers, csNone, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MonthCalendarLookups, lunar, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MonthCalendarLookups, ganzhi, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CellToolTipText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QCalendarWidgetPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,6 +16,16 @@ void TLabel::SetCaption(const QString& Caption) {
     if (Caption == text()) return;
     setText(Caption);
     FitWidth();
+    UpdateAccessibleName();
+}
+
+void TLabel::SetAccessiblePrefix(const QString& Prefix) {
+    FAccessiblePrefix = Prefix;
+    UpdateAccessibleName();
+}
+
+void TLabel::UpdateAccessibleName() {
+    if (!FAccessiblePrefix.isEmpty()) setAccessibleName(FAccessiblePrefix + text());
 }
 
 void TLabel::SetAutoSize(bool Value) {

@@ -1,6 +1,7 @@
 #include "platform/LinkLabel.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 
 TLinkLabel::TLinkLabel(QWidget* Parent) : TLabel(Parent) {
@@ -22,6 +23,18 @@ void TLinkLabel::SetGlowSize(int Size) {
     auto* glow = new QGraphicsDropShadowEffect(this);
     glow->setOffset(0, 0);
     glow->setBlurRadius(Size);
-    glow->setColor(QColor(255, 255, 255, 230));
     setGraphicsEffect(glow);
+    ColourGlow();
+}
+
+void TLinkLabel::ColourGlow() {
+    auto* glow = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect());
+    if (!glow) return;
+    const bool lightText = palette().color(foregroundRole()).lightness() > 127;
+    glow->setColor(lightText ? QColor(0, 0, 0, 230) : QColor(255, 255, 255, 230));
+}
+
+void TLinkLabel::changeEvent(QEvent* Event) {
+    TLabel::changeEvent(Event);
+    if (Event->type() == QEvent::PaletteChange) ColourGlow();
 }

@@ -20,9 +20,16 @@ public:
     QUrl Url() const { return FUrl; }
     void SetUrl(const QUrl& Url) { FUrl = Url; }
 
-    // A glow of the given radius behind the caption; 0 removes it.
+    // A glow of the given radius behind the caption; 0 removes it. It is
+    // white behind a dark caption and black behind a light one, so it only
+    // ever sets the caption off.
     void SetGlowSize(int Size);
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
+    void ColourGlow();
+
     QUrl FUrl;
 };

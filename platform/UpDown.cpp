@@ -48,6 +48,11 @@ void TUpDown::Step(int Delta) {
     SetPosition(FPosition + Delta);
 }
 
+void TUpDown::SetButtonNames(const QString& Up, const QString& Down) {
+    FUp->setAccessibleName(Up);
+    FDown->setAccessibleName(Down);
+}
+
 bool TUpDown::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FAssociate && Event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(Event)->key();

@@ -36,6 +36,9 @@ public:
     // One step up (+1) or down (-1), as a click on an arrow does.
     void Step(int Delta);
 
+    // What screen readers call the two arrow buttons.
+    void SetButtonNames(const QString& Up, const QString& Down);
+
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;

@@ -1,7 +1,5 @@
 #include "widgets/CnCalColors.h"
 
-#include "widgets/CnMonthCalendar.h"
-
 TCnCalColors::TCnCalColors(TCnMonthCalendar* AOwner) : FOwner(AOwner), FColors(InitialColors) {}
 
 void TCnCalColors::Assign(const TCnCalColors* Source) {
@@ -15,5 +13,5 @@ TColor TCnCalColors::CalColor(int Index) const {
 void TCnCalColors::SetCalColor(int Index, TColor Color) {
     if (Index < 0 || Index >= ColorCount) return;
     FColors[Index] = Color;
-    if (FOwner) FOwner->CalColorsChanged();
+    if (OnChange) OnChange();
 }

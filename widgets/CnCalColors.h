@@ -1,14 +1,17 @@
 // CnCalColors: the ten colours of a month calendar.
 //
-// Every colour is written through one indexed setter, which repaints the
-// owning calendar; Assign copies a whole set without repainting, so a caller
-// can change several colours and repaint once.
+// Every colour is written through one indexed setter, which runs OnChange
+// (the owning calendar repaints there); Assign copies a whole set without
+// running it, so a caller can change several colours and repaint once. Owner
+// is the calendar that made the set, kept for its users; the set itself knows
+// the calendar only through OnChange.
 //
 //   calendar->CalColors()->SetDaySelectTextColor(clWhite);  // repaints
 //   other.Assign(calendar->CalColors());                    // copies, repaints nothing
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "widgets/Color.h"
 
@@ -47,9 +50,12 @@ public:
     void Assign(const TCnCalColors* Source);
 
     TColor CalColor(int Index) const;
-    // Stores the colour of an index (0..9; others are ignored) and repaints
-    // the owner, changed or not.
+    // Stores the colour of an index (0..9; others are ignored) and runs
+    // OnChange, changed or not.
     void SetCalColor(int Index, TColor Color);
+
+    // Runs after every SetCalColor, not after Assign.
+    std::function<void()> OnChange;
 
     TColor BackColor() const { return FColors[ciBackColor]; }
     TColor TextColor() const { return FColors[ciTextColor]; }

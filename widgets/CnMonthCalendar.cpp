@@ -6,9 +6,12 @@
 #include <QShowEvent>
 #include <cmath>
 
+#include "calendar/CnCalendar.h"
+#include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FormatDateTime.h"
-#include "platform/Application.h"
+#include "platform/UiLanguage.h"
+#include "widgets/CnMonthCalendarAccessible.h"
 #include "widgets/NavigationLabel.h"
 
 namespace {
@@ -25,11 +28,14 @@ QString FormatQ(const char* Pattern, TDateTime Moment) {
     return QString::fromStdString(FormatDateTime(Pattern, Moment));
 }
 
+QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
 int BottomOf(const QRect& R) { return R.y() + R.height(); }
 
 }  // namespace
 
 TCnMonthCalendar::TCnMonthCalendar(QWidget* Parent) : QWidget(Parent) {
+    InstallCnMonthCalendarAccessibility();
     // Every pixel is painted here; the repaints of single cells must not be
     // erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,6 +44,7 @@ TCnMonthCalendar::TCnMonthCalendar(QWidget* Parent) : QWidget(Parent) {
     FDate = Today();
     FViewDate = FDate;
     FCalColors = new TCnCalColors(this);
+    FCalColors->OnChange = [this] { CalColorsChanged(); };
     UpdateDateFields();
     resize(360, 240);
     setFont(QFont(QStringLiteral("宋体"), 9));
@@ -54,15 +61,18 @@ TCnMonthCalendar::TCnMonthCalendar(QWidget* Parent) : QWidget(Parent) {
         const char* Name;
         const char* Caption;
         void (TCnMonthCalendar::*Step)();
+        const char* Chinese;  // what a screen reader calls it
+        const char* English;
     } labels[] = {
-        {lblPrevMonth, "lblPrevMonth", "<", &TCnMonthCalendar::PriorMonth},
-        {lblNextMonth, "lblNextMonth", ">", &TCnMonthCalendar::NextMonth},
-        {lblPrevYear, "lblPrevYear", "<<", &TCnMonthCalendar::PriorYear},
-        {lblNextYear, "lblNextYear", ">>", &TCnMonthCalendar::NextYear},
+        {lblPrevMonth, "lblPrevMonth", "<", &TCnMonthCalendar::PriorMonth, "上個月", "Previous month"},
+        {lblNextMonth, "lblNextMonth", ">", &TCnMonthCalendar::NextMonth, "下個月", "Next month"},
+        {lblPrevYear, "lblPrevYear", "<<", &TCnMonthCalendar::PriorYear, "上一年", "Previous year"},
+        {lblNextYear, "lblNextYear", ">>", &TCnMonthCalendar::NextYear, "下一年", "Next year"},
     };
     for (const auto& l : labels) {
         l.Label = new TNavigationLabel(QString(), this);
         l.Label->setObjectName(QLatin1String(l.Name));
+        l.Label->setAccessibleName(QString::fromUtf8(UiText(l.Chinese, l.English)));
         l.Label->hide();
         l.Label->move(10, 20);
         l.Label->SetLook(FLabelFont, DrawColor(FCalColors->TitleTextColor()));
@@ -81,11 +91,23 @@ TCnMonthCalendar::~TCnMonthCalendar() {
 QColor TCnMonthCalendar::DrawColor(TColor Color) const { return ColorToQColor(Color, palette()); }
 
 void TCnMonthCalendar::CalColorsChanged() {
+    StyleLabels();
     if (FCreated) update();
 }
 
 void TCnMonthCalendar::SetCalColors(const TCnCalColors* Value) {
-    if (Value != FCalColors) FCalColors->Assign(Value);
+    if (Value == FCalColors) return;
+    FCalColors->Assign(Value);
+    StyleLabels();  // the labels are widgets of their own: they repaint themselves
+}
+
+void TCnMonthCalendar::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    // System colours are palette roles: a new palette is new colours.
+    if (Event->type() == QEvent::PaletteChange) {
+        StyleLabels();
+        update();
+    }
 }
 
 void TCnMonthCalendar::SetCalStyle(TCnCalStyle Value) {
@@ -125,10 +147,50 @@ void TCnMonthCalendar::UpdateDateFields() {
     FFirstDate = first + 1 - w;
 }
 
-QRect TCnMonthCalendar::DateCellRect(TDate D) const {
-    const int n = static_cast<int>(std::trunc(std::fabs(D - FFirstDate)));
-    return QRect(FDaysRect.x() + FCellWidth * (n % 7), FDaysRect.y() + FCellHeight * (n / 7), FCellWidth,
-                 FCellHeight);
+// --- The cell model ------------------------------------------------------
+
+QRect TCnMonthCalendar::CellRect(int N) const {
+    if (N < 0 || N >= CellCount) return {};
+    return QRect(FDaysRect.x() + FCellWidth * (N % ColumnCount), FDaysRect.y() + FCellHeight * (N / ColumnCount),
+                 FCellWidth, FCellHeight);
+}
+
+int TCnMonthCalendar::CellIndexAt(const QPoint& P) const {
+    // Left and top edges inside, right and bottom outside; an empty grid has no inside.
+    if (!FDaysRect.contains(P)) return -1;
+    const int c = (P.x() - FDaysRect.x()) / FCellWidth;
+    const int r = (P.y() - FDaysRect.y()) / FCellHeight;
+    return r * ColumnCount + c;
+}
+
+int TCnMonthCalendar::CellIndexOf(TDate D) const {
+    const double n = D - FFirstDate;
+    return n >= 0 && n < CellCount && n == std::floor(n) ? static_cast<int>(n) : -1;
+}
+
+bool TCnMonthCalendar::CellShowsDay(int N) const {
+    const TDate D = CellDate(N);
+    return N >= 0 && N < CellCount && D >= MinDateDays && D <= MaxDateDays;
+}
+
+QString TCnMonthCalendar::CellDescription(int N, const QString& Separator) const {
+    if (!CellShowsDay(N)) return {};
+    int y, m, d;
+    DecodeDate(CellDate(N), y, m, d);
+    return Q(DayDescription(y, m, d, Separator.toStdString()));
+}
+
+QString TCnMonthCalendar::TitleText() const {
+    if (FShowGanZhi) {
+        const TCnGanZhiDate g = GetGanZhi(FDate);
+        return Q(GanZhiText(g.Year)) + QStringLiteral("(") + Q(ShengXiaoText(g.Year % 12)) + QStringLiteral(")年") +
+               Q(GanZhiText(g.Month)) + QStringLiteral("月");
+    }
+    return FormatQ("yyyy", FDate) + QStringLiteral("年") + FormatQ("m", FDate) + QStringLiteral("月");
+}
+
+QString TCnMonthCalendar::WeekdayName(int Column) const {
+    return Q(WeekdayText(WeekdayOfDateTime(FFirstDate + Column)));
 }
 
 QFont TCnMonthCalendar::SizedFont(int PointSize, bool Bold) const {

@@ -10,6 +10,13 @@
 // lunar first day and the lunar day otherwise. Four labels in the title band
 // ("<<" "<" ">" ">>") step by years and months.
 //
+// One cell model serves everything: cell n (0..41) shows the day
+// FirstDate() + n in column n mod 7 (Sunday first) and row n div 7; CellRect,
+// CellIndexAt and CellDate answer where a cell is, which cell is under a point
+// and what day it shows, for painting, the mouse, the hover tooltip (the
+// day's full description) and screen readers (a table of 6 x 7 cells, each
+// named by that description).
+//
 // Every change of the date goes through SetDate, which raises OnChange inside
 // the call and repaints as little as it can: one or two cells when the
 // selection moves within the month, the title and the grid when the month
@@ -26,12 +33,14 @@
 //   cal.OnChange = [&](QObject*) { report(cal.Year(), cal.Month(), cal.Day()); };
 //   cal.SetDate(EncodeDate(2010, 3, 3));  // OnChange runs now
 //   cal.NextMonth();                      // 3 April 2010, OnChange again
+//   cal.CellDescription(cal.CellIndexAt(p));  // the tooltip's text for the cell under p
 #pragma once
 
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "platform/DateTime.h"
@@ -136,6 +145,28 @@ public:
     QString FormatLunarMonth(int Month, bool isLeap) const;  // 一月 .. 十二月, 閏四月; 月 outside 1..12
     QString FormatLunarYear(int Year) const;    // 2010 -> 二零一零年
 
+    // --- The cell model, in client pixels.
+    static constexpr int ColumnCount = 7;
+    static constexpr int RowCount = 6;
+    static constexpr int CellCount = ColumnCount * RowCount;
+    // The rectangle of cell N; empty for N outside 0..41.
+    QRect CellRect(int N) const;
+    // The cell under a client point, or -1 outside the grid (always, for an empty grid).
+    int CellIndexAt(const QPoint& P) const;
+    // The day cell N shows.
+    TDate CellDate(int N) const { return FFirstDate + N; }
+    // The cell of day D, or -1 when the grid does not show it.
+    int CellIndexOf(TDate D) const;
+    // Whether cell N shows a day: cells beyond the years 1..9999 stay blank.
+    bool CellShowsDay(int N) const;
+    // The day of cell N in full, its lines joined by Separator: date and
+    // weekday, lunar date, the day's Gan-Zhi, the solar term with its time,
+    // the festivals. Empty for a blank cell.
+    QString CellDescription(int N, const QString& Separator = QStringLiteral("\n")) const;
+    // The texts of the title band and of the weekday header's column 0..6.
+    QString TitleText() const;
+    QString WeekdayName(int Column) const;
+
     // --- Geometry, in client pixels.
     // Recomputes the cells, the bands, the fitted font sizes and the label
     // places; runs on creation, resize and style change only.
@@ -144,8 +175,8 @@ public:
     int FitFontSize(const QString& Text, int MaxWidth, int MaxHeight) const;
     // Splits the date and finds the grid's first day.
     void UpdateDateFields();
-    // The cell of a day of the grid.
-    QRect DateCellRect(TDate D) const;
+    // The cell of a day of the grid (empty for other days).
+    QRect DateCellRect(TDate D) const { return CellRect(CellIndexOf(D)); }
     // Moves the highlight to the cell under a point of the grid.
     void SelectCellAt(int X, int Y);
 
@@ -161,6 +192,10 @@ public:
     int DaySize() const { return FDaySize; }
     int LunarDaySize() const { return FLunarDaySize; }
     int LabelTextSize() const { return LBTextSize; }
+    // The four navigation labels from left to right: <<, <, >, >>.
+    std::array<TNavigationLabel*, 4> NavigationLabels() const {
+        return {lblPrevYear, lblPrevMonth, lblNextMonth, lblNextYear};
+    }
 
     // --- Drawing helpers.
     // Draws Text in Box by the alignment bits, in the painter's font and pen; a
@@ -201,12 +236,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
-    friend class TCnCalColors;
-
-    // A colour of the set changed: repaint everything once the control is shown.
+    // A colour of the set changed: restyle the labels, repaint everything
+    // once the control is shown.
     void CalColorsChanged();
+    // Tells screen readers what changed after the highlight (OldView) or the
+    // grid (OldFirst) moved: the highlighted cell is selected and, with the
+    // focus, focused; another month is a new table.
+    void AnnounceHighlight(TDate OldView, TDate OldFirst);
+    // Focus event of the highlighted cell.
+    void AnnounceFocusedCell();
+    // The hover tooltip of the cell under a point; none outside the grid.
+    void ShowCellToolTip(const QPoint& P, const QPoint& GlobalP);
     // The navigation operations' common end: check the range, then set the date.
     void StepTo(TDate NewDate);
     // The fonts of the four labels follow the layout and the title colour.
@@ -226,6 +269,16 @@ private:
     const TPaintFonts& PaintFonts() const;
     void DrawFocusFrame(QPainter& Canvas, const QRect& R) const;
 
+    // The colours of one paint, looked up once for all cells.
+    struct TCellInks {
+        QColor Back, Text, Trailing, Sunday, Saturday, Select, SelectText;
+        TDate Today = 0;
+    };
+    TCellInks CellInks() const;
+    void PaintTitle(QPainter& Canvas, const TPaintFonts& Fonts) const;
+    void PaintWeekHeader(QPainter& Canvas, const TPaintFonts& Fonts) const;
+    void PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, const TCellInks& Inks, int N);
+
     TDate FDate = 0;
     TDate FViewDate = 0;
     TCnCalColors* FCalColors = nullptr;
@@ -236,7 +289,12 @@ private:
     QRect FTitleRect;
     QRect FWeekRect;
     QRect FDaysRect;
-    QRect FOldRect;
+    // The cell in which the highlight was last painted; the paint of the
+    // highlighted cell records it. A move of the highlight repaints this cell,
+    // which wipes the old highlight, and the focus frame lives in it. It is
+    // not always the cell of FViewDate: a date set from outside after a click
+    // asks for no repaint (SetDate), and the highlight stays painted here.
+    QRect FPaintedSelectionRect;
     bool FNeedUpdate = false;
     int FCellWidth = 0;
     int FCellHeight = 0;
@@ -256,6 +314,7 @@ private:
 
     bool FCreated = false;  // shown (or rendered) once: the layout exists
     bool FClicked = false;  // a left press on the control awaits its release
+    int FToolTipCell = -1;  // the cell whose tooltip is up, or -1
     QFont FLabelFont;       // face of the labels, taken from the control's font when they were made
     mutable TPaintFonts FFonts;
 };

@@ -1,7 +1,9 @@
-// The control's date, navigation, keyboard, mouse and focus.
+// The control's date, navigation, keyboard, mouse, hover tooltip and focus.
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <cmath>
 
 #include "platform/Application.h"
@@ -27,18 +29,21 @@ void TCnMonthCalendar::SetDate(TDate Value) {
     if (!InDateRange(day)) throw EDateError();  // NaN too
     if (day == FDate) return;
     FDate = day;
+    const TDate oldView = FViewDate;
     FViewDate = FDate;
     const TDate oldFirst = FFirstDate;
     UpdateDateFields();
 
-    // The smallest repaint known to be enough; asked for even when the change
-    // handler throws, since the date has changed by then.
-    const auto repaint = [this, oldFirst] {
+    // The smallest repaint known to be enough, and the news for screen
+    // readers; both even when the change handler throws, since the date has
+    // changed by then.
+    const auto repaint = [this, oldFirst, oldView] {
+        AnnounceHighlight(oldView, oldFirst);
         if (FFirstDate != oldFirst) {
             update(FTitleRect);  // another month: title and grid, the weekday names stay
             update(FDaysRect);
         } else if (FNeedUpdate) {
-            update(FOldRect);
+            update(FPaintedSelectionRect);
             update(DateCellRect(FViewDate));
             // The solar month, and with it the title's Gan-Zhi, can change
             // inside a civil month.
@@ -137,23 +142,41 @@ bool TCnMonthCalendar::event(QEvent* Event) {
         Event->accept();
         return true;
     }
+    if (Event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(Event);
+        ShowCellToolTip(help->pos(), help->globalPos());
+        return true;
+    }
     return QWidget::event(Event);
+}
+
+// --- Hover --------------------------------------------------------------
+
+void TCnMonthCalendar::ShowCellToolTip(const QPoint& P, const QPoint& GlobalP) {
+    const int n = CellIndexAt(P);
+    const QString text = CellDescription(n);
+    if (text.isEmpty()) {
+        FToolTipCell = -1;
+        QToolTip::hideText();
+        return;
+    }
+    FToolTipCell = n;
+    // Bound to the cell: the tip goes when the pointer leaves it.
+    QToolTip::showText(GlobalP, text, this, CellRect(n));
 }
 
 // --- Mouse --------------------------------------------------------------
 
 void TCnMonthCalendar::SelectCellAt(int X, int Y) {
-    if (X < FDaysRect.x() || X >= FDaysRect.x() + FDaysRect.width() || Y < FDaysRect.y() ||
-        Y >= FDaysRect.y() + FDaysRect.height())
-        return;  // an empty grid (cells of size 0) is never hit
-    const int c = X / FCellWidth;
-    const int r = (Y - FDaysRect.y()) / FCellHeight;
-    const TDate D = FFirstDate + c + 7 * r;
-    if (!InDateRange(D)) return;  // the blank cells beyond 0001 and 9999
+    const int n = CellIndexAt(QPoint(X, Y));
+    if (!CellShowsDay(n)) return;  // outside the grid, or a blank cell beyond 0001 and 9999
+    const TDate D = CellDate(n);
     if (D == FViewDate) return;
+    const TDate oldView = FViewDate;
     FViewDate = D;
-    update(FOldRect);
-    update(DateCellRect(D).adjusted(1, 1, -1, -1));
+    update(FPaintedSelectionRect);
+    update(CellRect(n).adjusted(1, 1, -1, -1));
+    AnnounceHighlight(oldView, FFirstDate);
 }
 
 void TCnMonthCalendar::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
@@ -189,6 +212,13 @@ void TCnMonthCalendar::mouseDoubleClickEvent(QMouseEvent* Event) {
 
 void TCnMonthCalendar::mouseMoveEvent(QMouseEvent* Event) {
     const QPoint p = Event->position().toPoint();
+    // A tooltip that is up follows the pointer to the next cell at once.
+    if (FToolTipCell >= 0 && CellIndexAt(p) != FToolTipCell) {
+        if (QToolTip::isVisible())
+            ShowCellToolTip(p, Event->globalPosition().toPoint());
+        else
+            FToolTipCell = -1;
+    }
     GuardHandler([&] { MouseMove(Event->buttons(), Event->modifiers(), p.x(), p.y()); });
     Event->accept();
 }
@@ -213,8 +243,13 @@ void TCnMonthCalendar::mouseReleaseEvent(QMouseEvent* Event) {
 // The focus frame is part of the selected cell's painting while the control
 // has the focus; gaining or losing the focus repaints that cell, which draws
 // or removes the frame. (No full repaint, which the base class would ask for.)
-void TCnMonthCalendar::DoEnter() { update(FOldRect); }
-void TCnMonthCalendar::DoExit() { update(FOldRect); }
+void TCnMonthCalendar::DoEnter() {
+    update(FPaintedSelectionRect);
+    // A screen reader is to read the day, not only the table: the cell's focus
+    // goes out once the toolkit has told it of the calendar's.
+    QMetaObject::invokeMethod(this, [this] { if (hasFocus()) AnnounceFocusedCell(); }, Qt::QueuedConnection);
+}
+void TCnMonthCalendar::DoExit() { update(FPaintedSelectionRect); }
 
 void TCnMonthCalendar::focusInEvent(QFocusEvent*) { DoEnter(); }
 void TCnMonthCalendar::focusOutEvent(QFocusEvent*) { DoExit(); }

@@ -6,9 +6,7 @@
 
 #include "calendar/CnCalendar.h"
 #include "platform/Clock.h"
-#include "platform/FormatDateTime.h"
 #include "widgets/CnMonthCalendar.h"
-#include "widgets/NavigationLabel.h"
 
 namespace {
 
@@ -172,104 +170,95 @@ void TCnMonthCalendar::DrawFocusFrame(QPainter& Canvas, const QRect& R) const {
 
 // --- Paint --------------------------------------------------------------
 
+TCnMonthCalendar::TCellInks TCnMonthCalendar::CellInks() const {
+    const TCnCalColors& C = *FCalColors;
+    return {DrawColor(C.BackColor()),      DrawColor(C.TextColor()),    DrawColor(C.TrailingTextColor()),
+            DrawColor(C.SundayColor()),    DrawColor(C.SaturdayColor()), DrawColor(C.DaySelectColor()),
+            DrawColor(C.DaySelectTextColor()), Today()};
+}
+
+void TCnMonthCalendar::PaintTitle(QPainter& Canvas, const TPaintFonts& Fonts) const {
+    Canvas.fillRect(FTitleRect, DrawColor(FCalColors->TitleBackColor()));
+    Canvas.setPen(DrawColor(FCalColors->TitleTextColor()));
+    DrawAlignedText(Canvas, Fonts.Title, TitleText(), FTitleRect, alHCenter | alVCenter);
+}
+
+void TCnMonthCalendar::PaintWeekHeader(QPainter& Canvas, const TPaintFonts& Fonts) const {
+    Canvas.setPen(DrawColor(FCalColors->WeekTextColor()));
+    for (int i = 0; i < ColumnCount; ++i) {
+        // Header cell i stands above grid column i.
+        const QRect cell(FWeekRect.x() + i * FCellWidth, FWeekRect.y(), FCellWidth, FCellHeight);
+        DrawAlignedText(Canvas, Fonts.Week, WeekdayName(i), cell, alHCenter | alVCenter);
+    }
+    // A rule under the names, 2 pixels in from the band's ends and bottom.
+    const int y = BottomOf(FWeekRect) - 2;
+    const int lastX = RightOf(FWeekRect) - 3;
+    if (lastX >= 2) {
+        Canvas.setPen(QPen(DrawColor(FCalColors->TitleBackColor()), 0));
+        Canvas.drawLine(2, y, lastX, y);
+    }
+}
+
+void TCnMonthCalendar::PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, const TCellInks& Inks, int N) {
+    const QRect R = CellRect(N);
+    const int c = N % ColumnCount;
+    const TDate D = CellDate(N);
+    int y, m, d;
+    const bool inCalendar = DecodeDate(D, y, m, d);
+
+    QColor ink = m != FMonth ? Inks.Trailing : c == 0 ? Inks.Sunday : c == 6 ? Inks.Saturday : Inks.Text;
+    if (D == FViewDate) {
+        Canvas.fillRect(R, Inks.Select);
+        ink = Inks.SelectText;
+        FPaintedSelectionRect = R;
+        if (hasFocus()) DrawFocusFrame(Canvas, R.adjusted(2, 2, -2, -2));
+    } else {
+        Canvas.fillRect(R, Inks.Back);
+    }
+    if (D == Inks.Today) {
+        Canvas.setPen(QPen(QColor(255, 0, 0), 0));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawRect(R.adjusted(0, 0, -1, -1));
+    }
+    if (!inCalendar) return;  // beyond the years 1..9999: a blank cell
+
+    Canvas.setPen(ink);
+    const QString s = QString::number(d);
+    switch (FCalStyle) {
+    case csNone:
+        DrawAlignedText(Canvas, Fonts.Day, s, R, alHCenter | alVCenter);
+        break;
+    case csRight: {
+        const int third2 = (FCellWidth / 3) * 2;
+        QRect B(R.x(), R.y(), third2, FCellHeight);
+        DrawAlignedText(Canvas, Fonts.Day, s, B, alRight | alVCenter);
+        B.translate(third2, 0);
+        DrawLunarText(Canvas, B, D);
+        break;
+    }
+    case csBottom: {
+        const QRect B(R.x(), R.y(), FCellWidth, (FCellHeight / 5) * 3);
+        DrawAlignedText(Canvas, Fonts.Day, s, B, alHCenter | alBottom);
+        DrawLunarText(Canvas, QRect(R.x(), BottomOf(B), FCellWidth, (FCellHeight / 5) * 2), D);
+        break;
+    }
+    }
+}
+
 void TCnMonthCalendar::paintEvent(QPaintEvent* Event) {
     const QRegion& Region = Event->region();
-    const TCnCalColors& C = *FCalColors;
-    const QColor back = DrawColor(C.BackColor());
     QPainter Canvas(this);
 
     // What belongs to neither the title nor the grid (the weekday band and the
     // margins right of and below the grid) shows the background.
+    const QColor back = DrawColor(FCalColors->BackColor());
     for (const QRect& r : Region.subtracted(FTitleRect).subtracted(FDaysRect)) Canvas.fillRect(r, back);
 
-    StyleLabels();  // the labels follow a changed title colour
     const TPaintFonts& fonts = PaintFonts();
-
-    if (Region.intersects(FTitleRect)) {
-        Canvas.fillRect(FTitleRect, DrawColor(C.TitleBackColor()));
-        Canvas.setPen(DrawColor(C.TitleTextColor()));
-        QString title;
-        if (FShowGanZhi) {
-            const TCnGanZhiDate g = GetGanZhi(FDate);
-            title = Q(GanZhiText(g.Year)) + QStringLiteral("(") + Q(ShengXiaoText(g.Year % 12)) +
-                    QStringLiteral(")年") + Q(GanZhiText(g.Month)) + QStringLiteral("月");
-        } else {
-            title = Q(FormatDateTime("yyyy", FDate)) + QStringLiteral("年") + Q(FormatDateTime("m", FDate)) +
-                    QStringLiteral("月");
-        }
-        DrawAlignedText(Canvas, fonts.Title, title, FTitleRect, alHCenter | alVCenter);
-    }
-
-    if (Region.intersects(FWeekRect)) {
-        Canvas.setPen(DrawColor(C.WeekTextColor()));
-        for (int i = 0; i < 7; ++i) {
-            const QRect cell(FWeekRect.x() + i * FCellWidth, FWeekRect.y(), FCellWidth, FCellHeight);
-            DrawAlignedText(Canvas, fonts.Week, Q(WeekdayText(WeekdayOfDateTime(FFirstDate + i))), cell,
-                            alHCenter | alVCenter);
-        }
-        // A rule under the names, 2 pixels in from the band's ends and bottom.
-        const int y = BottomOf(FWeekRect) - 2;
-        const int lastX = RightOf(FWeekRect) - 3;
-        if (lastX >= 2) {
-            Canvas.setPen(QPen(DrawColor(C.TitleBackColor()), 0));
-            Canvas.drawLine(2, y, lastX, y);
-        }
-    }
-
-    if (FCellWidth <= 0 || FCellHeight <= 0) return;
-    const QColor textColor = DrawColor(C.TextColor());
-    const QColor trailingColor = DrawColor(C.TrailingTextColor());
-    const QColor sundayColor = DrawColor(C.SundayColor());
-    const QColor saturdayColor = DrawColor(C.SaturdayColor());
-    const QColor selectColor = DrawColor(C.DaySelectColor());
-    const QColor selectTextColor = DrawColor(C.DaySelectTextColor());
-    const TDate today = Today();
-    const int third2 = (FCellWidth / 3) * 2;
-
-    for (int n = 0; n < 42; ++n) {
-        const int c = n % 7;
-        const QRect R(FDaysRect.x() + c * FCellWidth, FDaysRect.y() + (n / 7) * FCellHeight, FCellWidth,
-                      FCellHeight);
-        if (!Region.intersects(R)) continue;
-        const TDate D = FFirstDate + n;
-        int y, m, d;
-        const bool inCalendar = DecodeDate(D, y, m, d);
-
-        QColor ink = m != FMonth ? trailingColor : c == 0 ? sundayColor : c == 6 ? saturdayColor : textColor;
-        if (D == FViewDate) {
-            Canvas.fillRect(R, selectColor);
-            ink = selectTextColor;
-            FOldRect = R;
-            if (hasFocus()) DrawFocusFrame(Canvas, R.adjusted(2, 2, -2, -2));
-        } else {
-            Canvas.fillRect(R, back);
-        }
-        if (D == today) {
-            Canvas.setPen(QPen(QColor(255, 0, 0), 0));
-            Canvas.setBrush(Qt::NoBrush);
-            Canvas.drawRect(R.adjusted(0, 0, -1, -1));
-        }
-        if (!inCalendar) continue;  // beyond the years 1..9999: a blank cell
-
-        Canvas.setPen(ink);
-        const QString s = QString::number(d);
-        switch (FCalStyle) {
-        case csNone:
-            DrawAlignedText(Canvas, fonts.Day, s, R, alHCenter | alVCenter);
-            break;
-        case csRight: {
-            QRect B(R.x(), R.y(), third2, FCellHeight);
-            DrawAlignedText(Canvas, fonts.Day, s, B, alRight | alVCenter);
-            B.translate(third2, 0);
-            DrawLunarText(Canvas, B, D);
-            break;
-        }
-        case csBottom: {
-            const QRect B(R.x(), R.y(), FCellWidth, (FCellHeight / 5) * 3);
-            DrawAlignedText(Canvas, fonts.Day, s, B, alHCenter | alBottom);
-            DrawLunarText(Canvas, QRect(R.x(), BottomOf(B), FCellWidth, (FCellHeight / 5) * 2), D);
-            break;
-        }
-        }
-    }
+    if (Region.intersects(FTitleRect)) PaintTitle(Canvas, fonts);
+    if (Region.intersects(FWeekRect)) PaintWeekHeader(Canvas, fonts);
+    if (!Region.intersects(FDaysRect)) return;  // also an empty grid
+    const TCellInks inks = CellInks();
+    for (int n = 0; n < CellCount; ++n)
+        if (Region.intersects(CellRect(n))) PaintCell(Canvas, fonts, inks, n);
 }

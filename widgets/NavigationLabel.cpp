@@ -50,5 +50,9 @@ void TNavigationLabel::mouseReleaseEvent(QMouseEvent* Event) {
     Event->accept();
     if (Event->button() != Qt::LeftButton || !FPressed) return;
     FPressed = false;
-    if (rect().contains(Event->position().toPoint()) && OnClick) OnClick();
+    if (rect().contains(Event->position().toPoint())) Click();
+}
+
+void TNavigationLabel::Click() {
+    if (OnClick) OnClick();
 }

@@ -1,6 +1,7 @@
 // NavigationLabel: a small text label that acts as a button.
 //
-// A left-button press and release on the label runs OnClick. The label never
+// A left-button press and release on the label runs OnClick; to screen
+// readers it is a button with its accessible name. The label never
 // takes the keyboard focus and keeps its presses and moves to itself, so
 // clicking or dragging on it moves neither the focus nor anything of the
 // widget underneath. Its background is
@@ -18,6 +19,8 @@ public:
     TNavigationLabel(const QString& Caption, QWidget* Parent);
 
     std::function<void()> OnClick;
+    // What a click does: runs OnClick (a screen reader's press comes here).
+    void Click();
 
     // The label's font and text colour, resized to its text; nothing happens
     // when both are already so.

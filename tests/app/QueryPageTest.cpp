@@ -68,7 +68,8 @@ TEST_F(QueryPage, CalculateWritesTheReportOfTheQueryDateAndHourAndMovesTheCalend
 }
 
 TEST_F(QueryPage, TheReportIsShownFromItsFirstLine) {
-    Query("2024", "8", "4", "7");  // a long report: the term lines wrap
+    form->bsSkinMemo1->resize(444, 200);  // a report taller than its area
+    Query("2024", "8", "4", "7");
     ClickCalculate();
     EXPECT_EQ(form->bsSkinMemo1->verticalScrollBar()->value(), 0);
     EXPECT_GT(form->bsSkinMemo1->verticalScrollBar()->maximum(), 0);
@@ -170,13 +171,13 @@ TEST_F(QueryPage, ClickingADayOfTheCalendarReportsItAtTheHourInput) {
     Type(form->bsSkinEdit4, "22");
     TCnMonthCalendar* cal = form->CnMonthCalendar1;
     const TDate target = EncodeDate(2024, 9, 26);
-    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->DateCellRect(target).center());
+    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->CellRect(cal->CellIndexOf(target)).center());
     EXPECT_EQ(cal->Date(), target);
     EXPECT_EQ(Report(), Expected(2024, 9, 26, 22));
     EXPECT_EQ(Text(form->bsSkinEdit3), "26");
     // A day of the next month shown in the grid moves the calendar there.
     const TDate october = EncodeDate(2024, 10, 3);
-    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->DateCellRect(october).center());
+    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->CellRect(cal->CellIndexOf(october)).center());
     EXPECT_EQ(Report(), Expected(2024, 10, 3, 22));
     EXPECT_EQ(Text(form->bsSkinEdit2), "10");
 }

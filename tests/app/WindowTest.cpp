@@ -1,10 +1,12 @@
 // The real main window, created offscreen: its frame, layout, captions, fonts,
 // tab order, link and the error report of its handlers.
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QImage>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/LinkLabel.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
+#include "platform/UiLanguage.h"
 #include "platform/UpDown.h"
 
 namespace {
@@ -283,14 +286,59 @@ TEST_F(Window, EveryChineseCaptionIsDrawnWithGlyphsOfAnInstalledFont) {
     }
 }
 
-TEST_F(Window, PaintsTheLightSkinAndTheWhiteTodayPanel) {
-    form->show();
-    const QImage shot = form->grab().toImage().scaled(form->size());
-    const QColor panel = shot.pixelColor(300, 305 + 200);  // inside GroupBox1, right of the labels
-    const QColor face = shot.pixelColor(339, 302);         // the gap between calendar, panel and pages
-    EXPECT_GT(panel.lightness(), 245) << panel.name().toStdString();
-    EXPECT_GT(face.lightness(), 200) << face.name().toStdString();
-    EXPECT_LT(face.lightness(), panel.lightness()) << "the panel stands out of the window face";
+// What a screen reader calls a widget.
+std::string NameOf(QObject* Widget) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Widget);
+    return a ? a->text(QAccessible::Name).toStdString() : "(none)";
+}
+
+TEST_F(Window, ScreenReadersFindEveryControlNamedInTheWindowsLanguage) {
+    const auto up = [](TUpDown* Spin) { return Spin->findChild<QToolButton*>("up"); };
+    const auto down = [](TUpDown* Spin) { return Spin->findChild<QToolButton*>("down"); };
+    const struct {
+        QObject* widget;
+        const char* name;
+    } rows[] = {
+        {form->bsSkinEdit1, "年"},         {form->bsSkinEdit2, "月"},       {form->bsSkinEdit3, "日"},
+        {form->bsSkinEdit4, "時"},         {up(form->UpDown1), "年加一"},   {down(form->UpDown1), "年減一"},
+        {up(form->UpDown2), "月加一"},     {down(form->UpDown2), "月減一"}, {up(form->UpDown3), "日加一"},
+        {down(form->UpDown3), "日減一"},   {up(form->UpDown4), "時加一"},   {down(form->UpDown4), "時減一"},
+        {form->bsSkinButton2, "計算"},     {form->bsSkinButton1, "今天"},   {form->bsSkinMemo1, "日期報告"},
+        {form->bsSkinStdLabel24, "陽曆：18-September-2024 (Wednesday)"},
+        {form->bsSkinStdLabel18, "時間：10:30:00 (10:30:00 am)"},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(r.widget) << r.name;
+        EXPECT_EQ(NameOf(r.widget), r.name);
+    }
+    // Every value of the today panel, under the caption it shows beside.
+    const struct {
+        TLabel* value;
+        const char* caption;
+    } values[] = {
+        {form->bsSkinStdLabel23, "陰曆："}, {form->bsSkinStdLabel22, "年："},       {form->bsSkinStdLabel21, "月："},
+        {form->bsSkinStdLabel20, "日："},   {form->bsSkinStdLabel17, "時："},       {form->bsSkinStdLabel34, "星座："},
+        {form->bsSkinStdLabel35, "二十八宿："}, {form->bsSkinStdLabel36, "納音五行："}, {form->bsSkinStdLabel38, "每日胎神："},
+    };
+    for (const auto& v : values) {
+        ASSERT_FALSE(v.value->Caption().isEmpty()) << v.caption;
+        EXPECT_EQ(NameOf(v.value), v.caption + v.value->Caption().toStdString());
+    }
+    // A value's name follows the value.
+    SetClockSource([] { return EncodeDate(2024, 9, 22) + EncodeTime(10, 30, 0, 0); });
+    form->Timer1Timer(nullptr);
+    EXPECT_EQ(NameOf(form->bsSkinStdLabel37), "本日節氣：秋分");
+}
+
+TEST_F(Window, UnderAnEnglishLocaleScreenReadersHearEnglishNames) {
+    SetUiLanguage("en_US.UTF-8");
+    TForm1 english;
+    SetUiLanguage("");
+    EXPECT_EQ(NameOf(english.bsSkinEdit1), "Year");
+    EXPECT_EQ(NameOf(english.UpDown4->findChild<QToolButton*>("down")), "Hour down");
+    EXPECT_EQ(NameOf(english.bsSkinButton2), "Calculate");
+    EXPECT_EQ(NameOf(english.bsSkinStdLabel34), "Sign of the zodiac: 處女");
+    EXPECT_EQ(NameOf(english.CnMonthCalendar1->findChild<QLabel*>("lblPrevYear")), "Previous year");
 }
 
 }  // namespace

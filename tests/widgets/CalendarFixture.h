@@ -92,7 +92,8 @@ protected:
 
     static TDate D(int Y, int M, int Dd) { return EncodeDate(Y, M, Dd); }
 
-    QPoint CellCentre(TDate Day) const { return Cal->DateCellRect(Day).center(); }
+    QRect CellOf(TDate Day) const { return Cal->CellRect(Cal->CellIndexOf(Day)); }
+    QPoint CellCentre(TDate Day) const { return CellOf(Day).center(); }
 
     QImage Shot() const { return Cal->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

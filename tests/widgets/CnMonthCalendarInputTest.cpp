@@ -3,9 +3,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "calendar/CnCalendar.h"
 #include "tests/widgets/CalendarFixture.h"
 #include "platform/TextFormat.h"
 #include "widgets/VirtualKey.h"
@@ -17,6 +19,19 @@ using InputTest = CalendarTest;
 // A left-button move, as the pointer sends it while the button is held.
 void DragTo(QWidget* W, QPoint P) {
     QMouseEvent move(QEvent::MouseMove, QPointF(P), W->mapToGlobal(QPointF(P)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(W, &move);
+}
+
+// The pointer resting at a point, as the toolkit reports it.
+void Hover(QWidget* W, QPoint P) {
+    QHelpEvent help(QEvent::ToolTip, P, W->mapToGlobal(P));
+    QApplication::sendEvent(W, &help);
+}
+
+// A move without a button.
+void MoveTo(QWidget* W, QPoint P) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(P), W->mapToGlobal(QPointF(P)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(W, &move);
 }
@@ -189,6 +204,28 @@ TEST_F(InputTest, ArrowKeysNeverMoveTheFocusButTabDoes) {
     EXPECT_TRUE(after->hasFocus());
 }
 
+// --- Hover -------------------------------------------------------------
+
+TEST_F(InputTest, HoverShowsTheDaysDescriptionAndFollowsThePointer) {
+    Hover(Cal.get(), CellCentre(D(2010, 3, 18)));
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), "2010年3月18日 星期四\n農曆庚寅(虎)年二月初三\n丁卯日");
+    MoveTo(Cal.get(), CellCentre(D(2010, 4, 5)));  // a trailing day with a term and a festival
+    EXPECT_EQ(QToolTip::text().toStdString(), DayDescription(2010, 4, 5));
+    EXPECT_NE(QToolTip::text().indexOf(QStringLiteral("清明節")), -1);
+    MoveTo(Cal.get(), CellOf(D(2010, 4, 5)).bottomRight());  // inside the same cell: the same tip
+    EXPECT_EQ(QToolTip::text().toStdString(), DayDescription(2010, 4, 5));
+    MoveTo(Cal.get(), QPoint(160, 50));  // the weekday header
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+TEST_F(InputTest, NoTooltipOverTheTitleOrTheWeekdayHeader) {
+    for (QPoint p : {QPoint(160, 10), QPoint(160, 50), QPoint(331, 100)}) {
+        Hover(Cal.get(), p);
+        EXPECT_FALSE(QToolTip::isVisible()) << p.x() << "," << p.y();
+    }
+}
+
 // --- Mouse -------------------------------------------------------------
 
 TEST_F(InputTest, ClickOnAnotherDayClicksOnTheOldDayThenChanges) {
@@ -247,7 +284,7 @@ TEST_F(InputTest, ClickOnATrailingDayShowsItsMonth) {
 
 TEST_F(InputTest, BlankCellsBeyondTheCalendarCannotBeChosen) {
     Cal->SetDate(D(1, 1, 3));  // the grid starts on 31 December of year 0
-    QTest::mouseClick(Cal.get(), Qt::LeftButton, {}, Cal->DateCellRect(Cal->FirstDate()).center());
+    QTest::mouseClick(Cal.get(), Qt::LeftButton, {}, CellOf(Cal->FirstDate()).center());
     EXPECT_EQ(Cal->Date(), D(1, 1, 3));
     EXPECT_TRUE(Errors.empty());
 }
@@ -324,8 +361,8 @@ TEST_F(InputTest, MonthChangeRepaintsTitleAndGridNotTheWeekdays) {
 }
 
 TEST_F(InputTest, KeyStepRepaintsTheOldAndTheNewCellOnly) {
-    const QRect oldCell = Cal->DateCellRect(D(2010, 3, 3));
-    const QRect newCell = Cal->DateCellRect(D(2010, 3, 4));
+    const QRect oldCell = CellOf(D(2010, 3, 3));
+    const QRect newCell = CellOf(D(2010, 3, 4));
     const QRegion painted = PaintedBy([&] { QTest::keyClick(Cal.get(), Qt::Key_Right); });
     EXPECT_EQ(painted, QRegion(oldCell) + QRegion(newCell));
 }
@@ -334,7 +371,7 @@ TEST_F(InputTest, DragRepaintsTheOldCellAndTheInsideOfTheNewOne) {
     QTest::mousePress(Cal.get(), Qt::LeftButton, {}, CellCentre(D(2010, 3, 3)));
     const QRegion painted = PaintedBy([&] { DragTo(Cal.get(), CellCentre(D(2010, 3, 11))); });
     EXPECT_EQ(painted,
-              QRegion(Cal->DateCellRect(D(2010, 3, 3))) + QRegion(Cal->DateCellRect(D(2010, 3, 11)).adjusted(1, 1, -1, -1)));
+              QRegion(CellOf(D(2010, 3, 3))) + QRegion(CellOf(D(2010, 3, 11)).adjusted(1, 1, -1, -1)));
     const QRegion onRelease =
         PaintedBy([&] { QTest::mouseRelease(Cal.get(), Qt::LeftButton, {}, CellCentre(D(2010, 3, 11))); });
     EXPECT_TRUE(onRelease.isEmpty());  // the highlight is already there
@@ -348,7 +385,7 @@ TEST_F(InputTest, OutsideSetAfterAClickRepaintsOnlyAfterKeysOrSteps) {
     Cal->OnKeyDown = [](QObject*, quint16& Key, Qt::KeyboardModifiers) { Key = 0; };
     QTest::keyClick(Cal.get(), Qt::Key_Right);
     const QRegion painted = PaintedBy([&] { Cal->SetDate(D(2010, 3, 22)); });
-    EXPECT_TRUE(painted.contains(Cal->DateCellRect(D(2010, 3, 22))));
+    EXPECT_TRUE(painted.contains(CellOf(D(2010, 3, 22))));
     EXPECT_FALSE(painted.intersects(Cal->TitleRect()));
 }
 
@@ -373,7 +410,7 @@ TEST_F(InputTest, FocusChangesRepaintTheSelectedCellOnly) {
     Cal->clearFocus();
     Settle();
     const QRegion painted = PaintedBy([&] { Cal->setFocus(); });
-    EXPECT_EQ(painted, QRegion(Cal->DateCellRect(D(2010, 3, 3))));
+    EXPECT_EQ(painted, QRegion(CellOf(D(2010, 3, 3))));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "tests/widgets/CalendarFixture.h"
+#include "widgets/NavigationLabel.h"
 
 namespace {
 
@@ -13,8 +14,33 @@ TEST_F(LayoutTest, WindowSizedControlGetsItsCellsAndBands) {
     EXPECT_EQ(Cal->TitleRect(), QRect(QPoint(0, 0), QPoint(334, 36)));   // (0,0)-(335,37)
     EXPECT_EQ(Cal->WeekRect(), QRect(QPoint(0, 37), QPoint(328, 73)));   // (0,37)-(329,74)
     EXPECT_EQ(Cal->DaysRect(), QRect(QPoint(0, 74), QPoint(328, 295)));  // (0,74)-(329,296)
-    EXPECT_EQ(Cal->DateCellRect(Cal->FirstDate()), QRect(0, 74, 47, 37));
-    EXPECT_EQ(Cal->DateCellRect(Cal->FirstDate() + 41), QRect(282, 259, 47, 37));
+    EXPECT_EQ(Cal->CellRect(0), QRect(0, 74, 47, 37));
+    EXPECT_EQ(Cal->CellRect(41), QRect(282, 259, 47, 37));
+}
+
+TEST_F(LayoutTest, EveryPointOfACellFindsThatCellAndNoPointOutsideTheGridDoes) {
+    for (int n = 0; n < TCnMonthCalendar::CellCount; ++n) {
+        const QRect r = Cal->CellRect(n);
+        for (QPoint p : {r.topLeft(), r.bottomRight(), r.topRight(), r.bottomLeft()})
+            EXPECT_EQ(Cal->CellIndexAt(p), n) << n;
+        EXPECT_EQ(Cal->CellDate(n), Cal->FirstDate() + n);
+        EXPECT_EQ(Cal->CellIndexOf(Cal->CellDate(n)), n);
+    }
+    const struct {
+        QPoint p;
+        const char* why;
+    } outside[] = {
+        {{160, 10}, "title"},
+        {{10, 73}, "last row of the weekday header"},
+        {{329, 100}, "the margin right of the grid"},
+        {{10, 296}, "the margin below the grid"},
+        {{-1, 100}, "left of the control"},
+    };
+    for (const auto& o : outside) EXPECT_EQ(Cal->CellIndexAt(o.p), -1) << o.why;
+    EXPECT_TRUE(Cal->CellRect(-1).isNull());
+    EXPECT_TRUE(Cal->CellRect(TCnMonthCalendar::CellCount).isNull());
+    EXPECT_EQ(Cal->CellIndexOf(Cal->FirstDate() - 1), -1);
+    EXPECT_EQ(Cal->CellIndexOf(Cal->FirstDate() + TCnMonthCalendar::CellCount), -1);
 }
 
 TEST_F(LayoutTest, FitFontSizeStopsAtItsBounds) {
@@ -84,6 +110,7 @@ TEST_F(LayoutTest, ControlTooSmallForCellsHasAnEmptyGrid) {
     EXPECT_EQ(Cal->CellWidth(), 0);
     EXPECT_EQ(Cal->CellHeight(), 0);
     EXPECT_TRUE(Cal->DaysRect().isEmpty());
+    EXPECT_EQ(Cal->CellIndexAt(QPoint(0, 0)), -1);
     Cal->SelectCellAt(0, 0);
     EXPECT_EQ(Cal->ViewDate(), Cal->Date());
     EXPECT_FALSE(Cal->grab().isNull());  // paints without dividing by zero
@@ -108,8 +135,8 @@ TEST_F(LayoutTest, GridStartsOnTheLastSundayBeforeTheFirst) {
     }
     // February 2015: the 1st opens row 2 and the 28th closes row 5.
     Cal->SetDate(D(2015, 2, 1));
-    EXPECT_EQ(Cal->DateCellRect(D(2015, 2, 1)).topLeft(), Cal->DaysRect().topLeft() + QPoint(0, 37));
-    EXPECT_EQ(Cal->DateCellRect(D(2015, 2, 28)).bottomRight(), QPoint(328, 74 + 5 * 37 - 1));
+    EXPECT_EQ(CellOf(D(2015, 2, 1)).topLeft(), Cal->DaysRect().topLeft() + QPoint(0, 37));
+    EXPECT_EQ(CellOf(D(2015, 2, 28)).bottomRight(), QPoint(328, 74 + 5 * 37 - 1));
 }
 
 TEST_F(LayoutTest, YearMonthDayFollowTheDate) {
@@ -183,6 +210,23 @@ TEST_F(LayoutTest, SystemColoursComeFromThePalette) {
     EXPECT_EQ(Cal->DrawColor(clWindowText), p.color(QPalette::Active, QPalette::Text));
     EXPECT_EQ(Cal->DrawColor(clActiveCaption), p.color(QPalette::Active, QPalette::Highlight));
     EXPECT_EQ(Cal->DrawColor(0x00336699), QColor(0x99, 0x66, 0x33));  // $00BBGGRR
+}
+
+TEST_F(LayoutTest, LabelsFollowTheTitleColourWhereverItChanges) {
+    auto* label = Cal->findChild<TNavigationLabel*>("lblNextYear");
+    ASSERT_TRUE(label);
+    Cal->CalColors()->SetTitleTextColor(0x0000FF00);
+    EXPECT_EQ(label->TextColor(), QColor(0, 255, 0)) << "a colour of the set";
+
+    TCnCalColors other;
+    other.SetTitleTextColor(clHighlightText);  // a system colour
+    Cal->SetCalColors(&other);
+    EXPECT_EQ(label->TextColor(), Cal->palette().color(QPalette::HighlightedText)) << "a copied set";
+
+    QPalette p = Cal->palette();
+    p.setColor(QPalette::HighlightedText, QColor(1, 2, 3));
+    Cal->setPalette(p);
+    EXPECT_EQ(label->TextColor(), QColor(1, 2, 3)) << "a new palette";
 }
 
 TEST_F(LayoutTest, SettingAColourRepaintsEverythingEvenWhenUnchanged) {

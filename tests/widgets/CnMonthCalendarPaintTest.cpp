@@ -61,12 +61,12 @@ protected:
     }
 
     QRect DayBand(TDate Day) const {
-        const QRect r = Cal->DateCellRect(Day);
+        const QRect r = CellOf(Day);
         return QRect(r.x(), r.y(), r.width(), (r.height() / 5) * 3);
     }
 
     QRect LunarBand(TDate Day) const {
-        const QRect r = Cal->DateCellRect(Day);
+        const QRect r = CellOf(Day);
         return QRect(r.x(), r.y() + (r.height() / 5) * 3, r.width(), (r.height() / 5) * 2);
     }
 
@@ -117,7 +117,7 @@ TEST_F(PaintTest, TodayHasARedOutlineAlsoWhenSelected) {
     for (TDate selected : {D(2010, 3, 3), today}) {
         Cal->SetDate(selected);
         const QImage shot = Shot();
-        const QRect r = Cal->DateCellRect(today);
+        const QRect r = CellOf(today);
         for (int x = r.left(); x <= r.right(); ++x) {
             EXPECT_EQ(shot.pixelColor(x, r.top()), Red) << x;
             EXPECT_EQ(shot.pixelColor(x, r.bottom()), Red) << x;
@@ -185,12 +185,12 @@ TEST_F(PaintTest, WeekdayHeaderAndItsRule) {
 
 TEST_F(PaintTest, NoneStyleDrawsTheDayNumberOnly) {
     Cal->SetCalStyle(csNone);
-    const QRect cell = Cal->DateCellRect(D(2010, 3, 4));
+    const QRect cell = CellOf(D(2010, 3, 4));
     EXPECT_EQ(Shot().copy(cell), Drawn(cell, Back, Ink, FontOf(Cal->DaySize()), QStringLiteral("4"), 5));
 }
 
 TEST_F(PaintTest, FocusFrameInvertsADottedRingInsideTheSelectedCell) {
-    const QRect r = Cal->DateCellRect(D(2010, 3, 3)).adjusted(2, 2, -2, -2);
+    const QRect r = CellOf(D(2010, 3, 3)).adjusted(2, 2, -2, -2);
     const QColor inverted(255 - Select.red(), 255 - Select.green(), 255 - Select.blue());
     auto ring = [&](const QImage& shot) {
         int n = 0;

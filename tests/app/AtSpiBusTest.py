@@ -1,0 +1,108 @@
+"""What a screen reader reads of Yuelin's month calendar over AT-SPI.
+
+Finds the window's application on the accessibility bus, the 42 cells of its
+month calendar and the selected one, reads that cell's name, gives the
+calendar the focus and presses the Right arrow key, and expects the selected
+cell to be the next day then. Run by AtSpiBusTest.sh with /usr/bin/python3
+and Debian's pyatspi; exits 0 when all of it holds.
+"""
+import datetime
+import re
+import sys
+import time
+
+import pyatspi
+
+APPLICATION = "Qorvane: Yuelin V1.0"
+KEY_RIGHT = 0xFF53  # the X keysym of the Right arrow
+
+
+def fail(message):
+    print("AtSpiBusTest: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, find, seconds=30):
+    """The first answer of find() that is not None, asked until the time is up."""
+    end = time.monotonic() + seconds
+    while True:
+        try:
+            found = find()
+        except Exception:  # the window's objects appear one by one
+            found = None
+        if found is not None:
+            return found
+        if time.monotonic() > end:
+            fail(what + " did not appear within %d s" % seconds)
+        time.sleep(0.2)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == APPLICATION:
+            return app
+    return None
+
+
+def cells_of(node, depth=0):
+    found = []
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        if child.getRole() == pyatspi.ROLE_TABLE_CELL:
+            found.append(child)
+        elif depth < 8:
+            found.extend(cells_of(child, depth + 1))
+    return found
+
+
+def calendar_cells(app):
+    cells = cells_of(app)
+    return cells if len(cells) == 42 else None
+
+
+def selected(cells):
+    """The one selected cell; None while a move is half read."""
+    chosen = [c for c in cells if c.getState().contains(pyatspi.STATE_SELECTED)]
+    return chosen[0] if len(chosen) == 1 else None
+
+
+def day_of(name):
+    """The date a cell's name begins with: 2026年12月16日 星期三，..."""
+    match = re.match(r"(\d+)年(\d+)月(\d+)日 ", name)
+    if not match:
+        fail("a cell's name does not begin with its date: %r" % name)
+    return datetime.date(*map(int, match.groups()))
+
+
+def main():
+    app = wait_for("the window's application", application)
+    cells = wait_for("the calendar's 42 cells", lambda: calendar_cells(app))
+    before = wait_for("one selected cell", lambda: selected(cells))
+    name = before.name
+    print("selected: " + name)
+    if "農曆" not in name:
+        fail("the selected cell does not tell its lunar date: %r" % name)
+
+    table = before.parent
+    if table.getRole() != pyatspi.ROLE_TABLE or not table.queryComponent().grabFocus():
+        fail("the calendar, a table, did not take the focus")
+    # The key goes where the pointer is: there is no window manager to give
+    # the window the keyboard.
+    x, y, width, height = before.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+    pyatspi.Registry.generateKeyboardEvent(KEY_RIGHT, None, pyatspi.KEY_SYM)
+
+    def moved():
+        now = selected(calendar_cells(app) or [])
+        return now.name if now is not None and now.name != name else None
+
+    after = wait_for("a new selected cell after the Right key", moved, seconds=15)
+    print("after Right: " + after)
+    if day_of(after) != day_of(name) + datetime.timedelta(days=1):
+        fail("the Right key selected %s after %s" % (day_of(after), day_of(name)))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,74 @@
+#!/bin/sh
+# The built window read over the desktop's real accessibility bus (AT-SPI),
+# as a screen reader reads it: a virtual X server, a private D-Bus session, the
+# accessibility bus started here (Qt never starts it), the window with Qt's
+# AT-SPI bridge forced on, and AtSpiBusTest.py, a client of Debian's pyatspi,
+# reading the month calendar. Every wait has a limit, and whatever was started
+# is stopped again.
+# Usage: AtSpiBusTest.sh YUELIN_PROGRAM CLIENT_SCRIPT
+set -eu
+program=$1
+client=$2
+launcher=/usr/libexec/at-spi-bus-launcher
+for tool in Xvfb dbus-run-session dbus-send /usr/bin/python3 "$launcher"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool (scripts/bootstrap installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+chmod 700 "$work"
+xvfb=""
+cleanup() {
+    status=$?
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+    rm -rf "$work"
+    exit $status
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# The X server picks a free display itself and writes its number once it
+# accepts clients.
+Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+tries=0
+until grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; do
+    tries=$((tries + 1))
+    if [ $tries -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
+        echo "the X server did not start" >&2; cat "$work/xvfb.log" >&2; exit 1
+    fi
+    sleep 0.1
+done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+XDG_RUNTIME_DIR=$work
+export XDG_RUNTIME_DIR
+unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
+
+# Inside the session: the accessibility bus, the window, the client.
+dbus-run-session -- sh -eu -c '
+    program=$1 client=$2 launcher=$3
+    "$launcher" --launch-immediately &
+    bus=$!
+    window=""
+    stop() {
+        status=$?
+        if [ -n "$window" ]; then kill "$window" 2>/dev/null || true; wait "$window" 2>/dev/null || true; fi
+        kill "$bus" 2>/dev/null || true
+        wait "$bus" 2>/dev/null || true
+        exit $status
+    }
+    trap stop EXIT
+    # Asking whether the name has an owner starts nothing, unlike a call to it.
+    tries=0
+    until dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 "$bus" 2>/dev/null; then
+            echo "the accessibility bus did not start" >&2; exit 1
+        fi
+        sleep 0.1
+    done
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+    window=$!
+    /usr/bin/python3 -I "$client"
+' atspi-test "$program" "$client" "$launcher"
