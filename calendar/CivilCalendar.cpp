@@ -144,6 +144,21 @@ bool DateOfStandardDayNumber(int Number, int& Year, int& Month, int& Day) {
     return false;  // unreachable: a Gregorian year's days fit the months of either calendar
 }
 
+void NextDayOf(int& Year, int& Month, int& Day) {
+    if (Year == 1582 && Month == 10 && Day == 4) {
+        Day = 15;  // the reform: the next day is 15 October
+    } else if (Day < MonthDayCount(Year, Month)) {
+        ++Day;
+    } else if (Month >= 1 && Month < 12) {
+        ++Month;
+        Day = 1;
+    } else {
+        Year = Year == -1 ? 1 : Wrap32(std::int64_t{Year} + 1);  // no year 0
+        Month = 1;
+        Day = 1;
+    }
+}
+
 int WeekdayOf(int Year, int Month, int Day) {
     return cal::PositiveMod(Wrap32(std::int64_t{CalendarDayNumber(Year, Month, Day)} - 2), 7);
 }

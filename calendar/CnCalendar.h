@@ -69,6 +69,7 @@ const std::string& FestivalText(int Festival);
 //
 //   CalendarKindOf(1582, 10, 10) -> Gap     DayOfYearOf(1582, 10, 15) -> 288
 //   WeekdayOf(2000, 1, 1) -> 6 (Saturday)  DateOfStandardDayNumber(730120) -> 2000-01-01
+//   NextDayOf(1582, 10, 4) -> 1582-10-15    NextDayOf(-1, 12, 31) -> 0001-01-01
 // ---------------------------------------------------------------------------
 
 enum class TCalendarKind : std::uint8_t {
@@ -88,6 +89,11 @@ bool MonthDayOfDayOfYear(int DayOfYear, int Year, int& Month, int& Day);
 int CalendarDayNumber(int Year, int Month, int Day);
 int StandardDayNumber(int Year, int Month, int Day);
 bool DateOfStandardDayNumber(int Number, int& Year, int& Month, int& Day);
+// The civil day after a date: across month and year ends, from 4 to 15
+// October 1582 and from year -1 to year 1. Of arguments that are no date, a
+// day short of its month's end goes on by one, any other day to the first of
+// the next month (1 January after December or a month outside 1..12).
+void NextDayOf(int& Year, int& Month, int& Day);
 int WeekdayOf(int Year, int Month, int Day);  // 0 = Sunday .. 6 = Saturday
 int WeekdayOfDateTime(TDateTime Moment);
 
@@ -116,6 +122,8 @@ struct TTermMoment {
     int Month, Day, Hour, Minute;
 };
 TTermMoment PresentedTermMoment(TTermMoment Moment);
+// Its time of day as "HH:MM" (of the moment given, presented or not).
+std::string TermTimeText(TTermMoment Moment);
 
 // ---------------------------------------------------------------------------
 // Sexagenary cycles (SexagenaryCycle.cpp): Gan-Zhi of year, solar month, day

@@ -1,6 +1,5 @@
 // What the calendar says of one civil date: the short text of a month
 // calendar's cell and the day's description in full.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,10 +34,7 @@ std::vector<std::string> DayDescriptionLines(int Year, int Month, int Day) {
     if (term >= 0) {
         TTermMoment m{};
         JieQiMoment(Year, (term + 2) % 24, m.Month, m.Day, m.Hour, m.Minute);
-        m = PresentedTermMoment(m);
-        char time[32];
-        std::snprintf(time, sizeof time, "%02d:%02d", m.Hour, m.Minute);
-        lines.push_back(JieQiText(term) + " " + time);
+        lines.push_back(JieQiText(term) + " " + TermTimeText(PresentedTermMoment(m)));
     }
     std::string festivals;
     for (const std::string& f : FestivalsOf(Year, Month, Day)) festivals += (festivals.empty() ? "" : "、") + f;

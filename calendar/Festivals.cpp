@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
 
 namespace {
@@ -20,24 +19,6 @@ constexpr TLunarFestival kLunarFestivals[] = {
 constexpr int kChuXi = 13, kHanShi = 14, kQingMing = 15, kDongZhi = 16;
 constexpr int kQingMingTerm = 4, kDongZhiTerm = 21;  // name indices
 
-// The civil day after a date: across month and year ends, from 4 to 15
-// October 1582, and from year -1 to year 1. A day past its month's end (no
-// date) is followed by the next month's first day.
-void NextDay(int& Year, int& Month, int& Day) {
-    if (Year == 1582 && Month == 10 && Day == 4) {
-        Day = 15;
-    } else if (Day < MonthDayCount(Year, Month)) {
-        ++Day;
-    } else if (Month >= 1 && Month < 12) {
-        ++Month;
-        Day = 1;
-    } else {
-        Year = Year == -1 ? 1 : cal::Wrap32(std::int64_t{Year} + 1);
-        Month = 1;
-        Day = 1;
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> FestivalsOf(int Year, int Month, int Day) {
@@ -50,7 +31,7 @@ std::vector<std::string> FestivalsOf(int Year, int Month, int Day) {
             if (f.Month == lunarMonth && f.Day == lunarDay) festivals.push_back(FestivalTexts[f.Festival]);
     }
     int y = Year, m = Month, d = Day;
-    NextDay(y, m, d);
+    NextDayOf(y, m, d);
     // Only a month's last day, its 29th or 30th, is followed by a first day:
     // the next day's lunar date is looked at only then (the oracle comparison
     // of make verify checks that on every day of the table).

@@ -29,6 +29,9 @@ public:
     int FirstTermIndexOn(std::int64_t DayOfYear) const;
 
 private:
+    // The published instant of term N, where a fixed correction gives one;
+    // the table is read only for a year that has one.
+    bool Published(int N, long double& Instant) const;
     long double Estimate(int N) const;
     double Approximate(int N) const;  // within 1e-9 of the instant for bounded years
 

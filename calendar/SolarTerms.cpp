@@ -1,6 +1,8 @@
 // The 24 solar terms from a closed trigonometric series in the year and the
 // term number, evaluated in 80-bit extended precision.
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
@@ -97,6 +99,12 @@ TTermMoment PresentedTermMoment(TTermMoment m) {
     return m;
 }
 
+std::string TermTimeText(TTermMoment m) {
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", m.Hour % 100, m.Minute % 100);  // both 0..60
+    return time;
+}
+
 TSolarTermYear::TSolarTermYear(int Year) : year_(Year) {
     const int y = SeriesYear(Year);
     const long double Y = y;
@@ -109,6 +117,10 @@ TSolarTermYear::TSolarTermYear(int Year) : year_(Year) {
     bounded_ = std::fabs(Y) <= 1e6L && std::fabs(base_) < 1e9L;
     y_ = y;
     corrected_ = HasCorrectedTerms(Year);
+}
+
+bool TSolarTermYear::Published(int N, long double& Instant) const {
+    return corrected_ && CorrectedTermInstant(year_, N, Instant);
 }
 
 long double TSolarTermYear::Estimate(int N) const { return base_ + kDaysPerTerm * N; }
@@ -125,7 +137,7 @@ double TSolarTermYear::Approximate(int N) const {
 
 int TSolarTermYear::TermDay(int N) const {
     long double published;
-    if (CorrectedTermInstant(year_, N, published)) return cal::Floor32(published);
+    if (Published(N, published)) return cal::Floor32(published);
     if (bounded_) {
         const double a = Approximate(N);
         const double day = std::floor(a);
@@ -136,7 +148,7 @@ int TSolarTermYear::TermDay(int N) const {
 
 bool TSolarTermYear::TermDayAtMost(int N, std::int64_t DayOfYear) const {
     long double published;
-    if (CorrectedTermInstant(year_, N, published)) return cal::Floor32(published) <= DayOfYear;
+    if (Published(N, published)) return cal::Floor32(published) <= DayOfYear;
     if (bounded_) {
         // The term day is at most DayOfYear exactly when the instant is below DayOfYear + 1.
         const long double limit = DayOfYear + 1;
@@ -164,7 +176,7 @@ int TSolarTermYear::FirstTermIndexOn(std::int64_t DayOfYear) const {
     }
     for (int N = first; N <= last; ++N) {
         long double published;
-        if (CorrectedTermInstant(year_, N, published)) {
+        if (Published(N, published)) {
             if (cal::Floor32(published) == DayOfYear) return N - 1;
             continue;
         }

@@ -131,14 +131,12 @@ private:
         const int minute = static_cast<int>(utc - day * kMinutesPerDay);
         TGregorianDate utcDate;
         if (!GregorianDateOf(day, utcDate)) return;
-        const TTermMoment shown = PresentedTermMoment(T.Moment);
-        char start[40], beijing[16];
+        char start[40];
         std::snprintf(start, sizeof start, "DTSTART:%sT%02d%02d00Z", DateDigits(utcDate).c_str(), minute / 60,
                       minute % 60);
-        std::snprintf(beijing, sizeof beijing, "%02d:%02d", shown.Hour % 100, shown.Minute % 100);
         Begin("term-" + DateDigits(Date) + "-" + std::to_string(T.Index));
         Line(start);
-        End(Name(JieQiText(T.Index)), Name("北京時間") + " " + beijing, "節氣");
+        End(Name(JieQiText(T.Index)), Name("北京時間") + " " + TermTimeText(PresentedTermMoment(T.Moment)), "節氣");
     }
 
     void Anniversary(const TDated& A, int Year, int Month, int Day, const TGregorianDate& Date) {

@@ -38,20 +38,6 @@ int Number(std::string_view Digits, int Min, int Max, const char* What, std::str
     return v;
 }
 
-// The day after Date, as the calendar counts days (across the reform's gap).
-TCivilDate NextDay(TCivilDate Date) {
-    do {
-        if (++Date.Day > MonthDayCount(Date.Year, Date.Month)) {
-            Date.Day = 1;
-            if (++Date.Month > 12) {
-                Date.Month = 1;
-                ++Date.Year;
-            }
-        }
-    } while (CalendarKindOf(Date.Year, Date.Month, Date.Day) == TCalendarKind::Gap);
-    return Date;
-}
-
 }  // namespace
 
 TAnniversary ParseAnniversary(std::string_view Spec) {
@@ -90,7 +76,8 @@ bool AnniversaryDate(const TAnniversary& A, int LunarYear, TCivilDate& Date) {
     // Day 30 is the day after the 29th in a long month. Asking for a 30th that
     // does not exist would search two years day by day before it gave up.
     if (!CivilDateOfLunar({LunarYear, A.Month, 29, leap}, Date)) return false;
-    const TCivilDate next = NextDay(Date);
+    TCivilDate next = Date;
+    NextDayOf(next.Year, next.Month, next.Day);
     int y, m, d;
     bool l;
     if (LunarDateOf(next.Year, next.Month, next.Day, y, m, d, l) && y == LunarYear && m == A.Month && d == 30 &&

@@ -1,17 +1,11 @@
 #include "tools/YearEvents.h"
 
-#include <cstdio>
-
 #include "calendar/CnCalendar.h"
 #include "tools/CliArguments.h"
 
 std::string TDatedTerm::Date() const { return DateText(Year, Month, Day); }
 
-std::string TDatedTerm::Time() const {
-    char time[8];
-    std::snprintf(time, sizeof time, "%02d:%02d", Hour % 100, Minute % 100);
-    return time;
-}
+std::string TDatedTerm::Time() const { return TermTimeText({Month, Day, Hour, Minute}); }
 
 std::string TDatedFestival::Date() const { return DateText(Year, Month, Day); }
 

@@ -157,6 +157,8 @@ public:
     TDate CellDate(int N) const { return FFirstDate + N; }
     // The cell of day D, or -1 when the grid does not show it.
     int CellIndexOf(TDate D) const;
+    // The cell of the highlighted day (ViewDate), or -1.
+    int HighlightedCell() const { return CellIndexOf(FViewDate); }
     // Whether cell N shows a day: cells beyond the years 1..9999 stay blank.
     bool CellShowsDay(int N) const;
     // The day of cell N in full, its lines joined by Separator: date and

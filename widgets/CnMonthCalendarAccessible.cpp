@@ -59,7 +59,7 @@ public:
         return n >= 0 ? Cell(n) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        const int n = Calendar()->CellIndexOf(Calendar()->ViewDate());
+        const int n = Calendar()->HighlightedCell();
         return Calendar()->hasFocus() && n >= 0 ? Cell(n) : nullptr;
     }
 
@@ -70,9 +70,9 @@ public:
         if (Row < 0 || Row >= rowCount() || Column < 0 || Column >= columnCount()) return nullptr;
         return Cell(Row * TCnMonthCalendar::ColumnCount + Column);
     }
-    int selectedCellCount() const override { return Highlighted() >= 0 ? 1 : 0; }
+    int selectedCellCount() const override { return Calendar()->HighlightedCell() >= 0 ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override {
-        const int n = Highlighted();
+        const int n = Calendar()->HighlightedCell();
         return n >= 0 ? QList<QAccessibleInterface*>{Cell(n)} : QList<QAccessibleInterface*>{};
     }
     QString columnDescription(int Column) const override {
@@ -95,8 +95,6 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    int Highlighted() const { return Calendar()->CellIndexOf(Calendar()->ViewDate()); }
-
     mutable std::array<QAccessible::Id, TCnMonthCalendar::CellCount> FCellIds{};
 };
 
@@ -152,7 +150,7 @@ public:
     }
 
     // --- QAccessibleTableCellInterface.
-    bool isSelected() const override { return FCalendar->CellIndexOf(FCalendar->ViewDate()) == FN; }
+    bool isSelected() const override { return FCalendar->HighlightedCell() == FN; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return FN % TCnMonthCalendar::ColumnCount; }
@@ -227,13 +225,13 @@ void TCnMonthCalendar::AnnounceHighlight(TDate OldView, TDate OldFirst) {
     } else {
         return;
     }
-    const int n = CellIndexOf(FViewDate);
+    const int n = HighlightedCell();
     if (n < 0) return;
     Announce(this, QAccessible::Selection, n);
     if (hasFocus()) Announce(this, QAccessible::Focus, n);
 }
 
 void TCnMonthCalendar::AnnounceFocusedCell() {
-    const int n = CellIndexOf(FViewDate);
+    const int n = HighlightedCell();
     if (QAccessible::isActive() && n >= 0) Announce(this, QAccessible::Focus, n);
 }

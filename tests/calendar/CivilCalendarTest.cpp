@@ -93,14 +93,21 @@ TEST(DayNumbers, EdgeRowsAcrossYearOneAndTheReform) {
 
 TEST(DayNumbers, CalendarDayNumberRunsOnByOneEveryDayOfYears1To9999) {
     int expected = 1;
+    int next[3] = {1, 1, 1};  // NextDayOf of the day before
     for (int y = 1; y <= 9999; ++y)
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= MonthDayCount(y, m); ++d) {
                 if (CalendarKindOf(y, m, d) == TCalendarKind::Gap) continue;
                 ASSERT_EQ(CalendarDayNumber(y, m, d), expected) << y << '-' << m << '-' << d;
                 ASSERT_EQ(StandardDayNumber(y, m, d), expected - 2) << y << '-' << m << '-' << d;
+                ASSERT_EQ(next[0] * 10000 + next[1] * 100 + next[2], y * 10000 + m * 100 + d);
+                next[0] = y, next[1] = m, next[2] = d;
+                NextDayOf(next[0], next[1], next[2]);
                 ++expected;
             }
+    int y = -1, m = 12, d = 31;  // no year 0
+    NextDayOf(y, m, d);
+    EXPECT_EQ(y * 10000 + m * 100 + d, 10101);
 }
 
 TEST(DateOfStandardDayNumber, EdgeRows) {

@@ -584,6 +584,22 @@ const std::vector<TFunction>& Functions() {
                           DayDescription(y, m, d, "").size() + lines.size() - 1,
                       "the joined form disagrees");
          }},
+        {"NextDayOf", [](TCall& c) {
+             const int y = c.Int(), m = c.Int(), d = c.Int();
+             int ny = y, nm = m, nd = d;
+             NextDayOf(ny, nm, nd);
+             if (!IsCalendarDate(y, m, d)) return;  // no date: what its arithmetic gives
+             c.Expect(IsCalendarDate(ny, nm, nd) && (ny != 0 || y == 0), "gave " + S(ny) + "-" + S(nm) + "-" + S(nd));
+             // The running day number goes on by one, across 1582 too.
+             if (In(y, 1, 9998) && CalendarKindOf(y, m, d) != TCalendarKind::Gap)
+                 c.Expect(CalendarDayNumber(ny, nm, nd) == CalendarDayNumber(y, m, d) + 1, "not the next day");
+         }},
+        {"TermTimeText", [](TCall& c) {
+             const int h = c.Int(), mi = c.Int();
+             const std::string text = TermTimeText({1, 1, h, mi});
+             if (In(h, 0, 24) && In(mi, 0, 60))
+                 c.Expect(text == (h < 10 ? "0" : "") + S(h) + ":" + (mi < 10 ? "0" : "") + S(mi), "time " + text);
+         }},
     };
     return functions;
 }
