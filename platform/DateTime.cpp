@@ -7,9 +7,14 @@ EDateError::EDateError() : EConvertError("Invalid argument to date encode") {}
 
 namespace {
 
+// The calendar's standard day number of 30 December 1899, day 0 of TDateTime.
+// Both count the same unbroken days, so this is the whole of the bridge.
+constexpr int kStandardDayOfZero = 693594;
+
 // Days from 1 March of year 0 (proleptic Gregorian, astronomical numbering) to
 // 30 December 1899: the count starts in March so that the leap day ends a year.
-constexpr std::int64_t kEpochShift = 693899;
+// 1 March of year 0 lies 305 days before 1 January of year 1, day 1 of the count.
+constexpr std::int64_t kEpochShift = kStandardDayOfZero + 305;
 
 // Day number (days since 30 December 1899) of a valid proleptic Gregorian date.
 std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
@@ -127,3 +132,9 @@ TDateTime IncMonth(TDateTime Moment, int NumberOfMonths) {
     const TDate NewDay = EncodeDate(static_cast<int>(NewYear), NewMonth, Day);
     return ComposeDateTime(NewDay, TimePart(Moment));
 }
+
+int StandardDayNumberOf(TDateTime Moment) {
+    return static_cast<int>(DatePart(Moment)) + kStandardDayOfZero;
+}
+
+TDate DateOfStandardDay(int Number) { return static_cast<double>(std::int64_t{Number} - kStandardDayOfZero); }

@@ -57,6 +57,17 @@ double TimePart(TDateTime Moment);
 // Joins a day and a time of day the way the day count's sign requires.
 TDateTime ComposeDateTime(double Day, double Time);
 
+// The one bridge to the calendar library's day count: its standard day number
+// counts the same days as TDateTime, unbroken across 1582, from 1 January of
+// year 1 (Gregorian). A day before the reform therefore has one number and two
+// names: TDateTime's proleptic Gregorian one and the calendar's Julian one.
+// StandardDayNumberOf takes the day of a moment of the years 1..9999 (as
+// DecodeDate does); DateOfStandardDay gives that day back.
+//   StandardDayNumberOf(EncodeDate(2000, 1, 1) + 0.75) -> 730120
+//   DateOfStandardDay(577736) -> EncodeDate(1582, 10, 15)
+int StandardDayNumberOf(TDateTime Moment);
+TDate DateOfStandardDay(int Number);
+
 // 1 = Sunday .. 7 = Saturday, for any moment (NaN and the infinities count as
 // 30 December 1899).
 int DayOfWeek(TDateTime Moment);
