@@ -1,20 +1,17 @@
-// DateReport: the report the query page writes for a date and an hour.
+// DateReport: the window's report of a date and an hour (calendar/DateReport.h)
+// with the month and weekday names of the desktop's locale.
 //
-// Line by line: the Gregorian date and hour, the lunar date with the hour's
-// Gan-Zhi, the Gan-Zhi of year (with the lunar year's animal), month, day and
-// hour, the sign, the day's solar term, the mansion, the NaYin, the officer,
-// the fetus god, the San Fu, the plum rains, the two day counts, the weekday
-// number, the nine nines, and the year's 24 solar terms two to a line. Lines
-// that do not apply are left out. Free of the toolkit, so that the window and
-// the command line write the same text.
+// The window takes a date as its inputs and its month calendar count it: a day
+// of the years 1..9999 that the proleptic Gregorian calendar has. Any other
+// throws the platform's date error before any line. The days the reform of
+// 1582 skipped (the calendar shows them in its grid) get one line saying so.
 //
 //   DateReportLines(2000, 1, 1, 0)[0] == "陽曆: 01-January-2000 (Saturday) Hour: 0\r"
 //   DateReportLines(2023, 2, 29, 0)  throws EDateError
+//   DateReportLines(1582, 10, 10, 0) == {"這一天不存在：1582年改曆，10月4日之後是10月15日"}
 #pragma once
 
 #include <string>
 #include <vector>
 
-// Throws EDateError, before any line, for a date that does not exist.
 std::vector<std::string> DateReportLines(int Year, int Month, int Day, int Hour);
-

@@ -153,7 +153,7 @@ void NextDayOf(int& Year, int& Month, int& Day) {
         ++Month;
         Day = 1;
     } else {
-        Year = Year == -1 ? 1 : Wrap32(std::int64_t{Year} + 1);  // no year 0
+        Year = NextYear(Year);
         Month = 1;
         Day = 1;
     }

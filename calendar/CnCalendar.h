@@ -19,9 +19,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calendar/CivilDate.h"
+#include "calendar/Festival.h"
+#include "calendar/LunarDate.h"
+#include "calendar/SolarTerm.h"
 #include "platform/DateTime.h"
 
 // ---------------------------------------------------------------------------
@@ -34,9 +39,10 @@
 //
 //   GanZhiText(0) -> "甲子"   LunarDayText(21) -> "廿一"   JieQiText(24) -> ""
 //   LunarMonthText(4, true) -> "閏四月"   LunarYearText(2024) -> "甲辰(龍)年"
+//
+// These are the Traditional entries of the name tables; Names.h has every
+// language.
 // ---------------------------------------------------------------------------
-
-inline constexpr int FestivalCount = 17;
 
 extern const std::array<std::string, 24> JieQiTexts;
 extern const std::array<std::string, 6> LunarDayPrefixTexts;  // 初 十 廿 卅 二 三
@@ -125,6 +131,19 @@ TTermMoment PresentedTermMoment(TTermMoment Moment);
 // Its time of day as "HH:MM" (of the moment given, presented or not).
 std::string TermTimeText(TTermMoment Moment);
 
+// The same as values: the term of a day, and a term of a year on the day and
+// at the time people read it (presented as above), in the civil year that day
+// falls in (early Julian years put 小寒 in the December before).
+//   SolarTermOfDay({2000, 2, 4}) -> LiChun
+//   TermTimeOf(2000, TSolarTerm::XiaoShu) -> {XiaoShu, {2000, 7, 7}, 3, 0}
+struct TTermTime {
+    TSolarTerm Term;
+    TCivilDate Date;
+    int Hour, Minute;  // 0..24, 0..59 (UTC+8)
+};
+std::optional<TSolarTerm> SolarTermOfDay(const TCivilDate& Date);
+TTermTime TermTimeOf(int Year, TSolarTerm Term);
+
 // ---------------------------------------------------------------------------
 // Sexagenary cycles (SexagenaryCycle.cpp): Gan-Zhi of year, solar month, day
 // and double hour. The solar year begins on the day of 立春, solar month m
@@ -161,6 +180,7 @@ int DayNaYinOf(int Year, int Month, int Day);
 int DayJianOf(int Year, int Month, int Day);  // -1 when no 寅 day anchors the officers
 void TaiShenTextOf(int Year, int Month, int Day, std::string& Text);
 std::string TaiShenTextOf(int Year, int Month, int Day);
+std::string TaiShenTextOfGanZhi(int DayGanZhi);  // empty outside 0..59
 
 // ---------------------------------------------------------------------------
 // Seasonal periods (SeasonalPeriods.cpp): the nine nines from the 冬至 day, the
@@ -235,26 +255,12 @@ bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMon
 // ---------------------------------------------------------------------------
 
 std::vector<std::string> FestivalsOf(int Year, int Month, int Day);
+// The same as a set (Festival.h), for views that name festivals themselves.
+TFestivalSet FestivalSetOf(int Year, int Month, int Day);
 
 // ---------------------------------------------------------------------------
-// Day texts (DayTexts.cpp): what the calendar says of one civil date, for the
-// month calendar's cells, its tooltip and screen reader, and the command line.
-//
-// DayCellText: the short text under a day number. The day's solar term if
-// one falls on it; else the day's Gan-Zhi (ShowGanZhi) or, on the first day
-// of a lunar month, the month's name, else the lunar day's name; empty for a
-// day without a lunar date and without a term. IsTerm tells whether the text
-// is a term's.
-//   DayCellText(2024, 2, 10) -> "一月"   DayCellText(2024, 2, 4) -> "立春"
-//
-// DayDescriptionLines: the day in full, one fact a line: the date and its
-// weekday; the lunar date (year Gan-Zhi and animal, month, day); the day's
-// Gan-Zhi; the solar term and its time (UTC+8), if one falls on the day; the
-// festivals. Lines that do not apply are left out.
-//   DayDescriptionLines(2025, 10, 6) -> {"2025年10月6日 星期一", "農曆乙巳(蛇)年八月十五",
-//                                        "戊申日", "中秋節"}
-//   DayDescription(2020, 12, 7, "，") -> "2020年12月7日 星期一，農曆庚子(鼠)年十月廿三，
-//                                        甲申日，大雪 00:10"
+// Day texts (DayTexts.cpp, DayTexts.h): the forms by year, month and day of the
+// cell text and the description; DayTexts.h renders them from a day's facts.
 // ---------------------------------------------------------------------------
 
 const std::string& DayCellText(int Year, int Month, int Day, bool ShowGanZhi = false, bool* IsTerm = nullptr);

@@ -5,6 +5,7 @@
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
+#include "calendar/Names.h"
 #include "calendar/SolarTermYear.h"
 
 using cal::PositiveMod;
@@ -94,10 +95,13 @@ int DayJianOf(int Year, int Month, int Day) {
     return PositiveMod(r, 12);
 }
 
+std::string TaiShenTextOfGanZhi(int DayGanZhi) {
+    if (DayGanZhi < 0 || DayGanZhi > 59) return {};
+    return std::string(kTaiShenPlaces[DayGanZhi]) + kTaiShenDirections[DayGanZhi];
+}
+
 void TaiShenTextOf(int Year, int Month, int Day, std::string& Text) {
-    const int g = DayGanZhiOf(Year, Month, Day);  // 0..59
-    Text = kTaiShenPlaces[g];
-    Text += kTaiShenDirections[g];
+    Text = NamesOf(TLanguage::Traditional).FetusGod(DayGanZhiOf(Year, Month, Day));  // 0..59
 }
 
 std::string TaiShenTextOf(int Year, int Month, int Day) {

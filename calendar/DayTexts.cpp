@@ -1,12 +1,21 @@
-// What the calendar says of one civil date: the short text of a month
-// calendar's cell and the day's description in full.
+// What the calendar says of one civil date, rendered from its facts: the short
+// text of a month calendar's cell and the day's description in full.
+#include "calendar/DayTexts.h"
+
 #include <string>
 #include <vector>
 
-#include "calendar/CnCalendar.h"
-
 namespace {
 const std::string kNone;
+}
+
+TCellText CellTextOf(const TDayFacts& F, TCellMode Mode, const TNames& Names) {
+    if (F.Term) return {&Names.Term(F.Term->Term), TCellTextKind::Term};
+    if (Mode == TCellMode::GanZhi) return {&Names.GanZhi(F.DayGanZhi), TCellTextKind::GanZhi};
+    if (!F.Festivals.Empty()) return {&Names.FestivalShort(F.Festivals.First()), TCellTextKind::Festival};
+    if (!F.Lunar) return {&kNone, TCellTextKind::None};
+    if (F.Lunar->Day == 1) return {&Names.LunarMonth(F.Lunar->Month, F.Lunar->IsLeap), TCellTextKind::Lunar};
+    return {&Names.LunarDay(F.Lunar->Day), TCellTextKind::Lunar};
 }
 
 const std::string& DayCellText(int Year, int Month, int Day, bool ShowGanZhi, bool* IsTerm) {
@@ -20,31 +29,33 @@ const std::string& DayCellText(int Year, int Month, int Day, bool ShowGanZhi, bo
     return lunarDay == 1 ? LunarMonthText(lunarMonth, leap) : LunarDayText(lunarDay);
 }
 
-std::vector<std::string> DayDescriptionLines(int Year, int Month, int Day) {
+std::vector<std::string> DayDescriptionLines(const TDayFacts& F, const TNames& Names) {
     std::vector<std::string> lines;
-    lines.push_back(std::to_string(Year) + "年" + std::to_string(Month) + "月" + std::to_string(Day) + "日 星期" +
-                    WeekdayText(WeekdayOf(Year, Month, Day)));
-    int lunarYear, lunarMonth, lunarDay;
-    bool leap;
-    // The ten days of 1582 that never were have no lunar day.
-    if (LunarDateOf(Year, Month, Day, lunarYear, lunarMonth, lunarDay, leap) && lunarDay >= 1)
-        lines.push_back("農曆" + LunarYearText(lunarYear) + LunarMonthText(lunarMonth, leap) + LunarDayText(lunarDay));
-    lines.push_back(GanZhiText(DayGanZhiOf(Year, Month, Day)) + "日");
-    const int term = JieQiOfDay(Year, Month, Day);
-    if (term >= 0) {
-        TTermMoment m{};
-        JieQiMoment(Year, (term + 2) % 24, m.Month, m.Day, m.Hour, m.Minute);
-        lines.push_back(JieQiText(term) + " " + TermTimeText(PresentedTermMoment(m)));
+    if (F.NeverWas()) {
+        lines.push_back(Names.CivilDate(F.Date));
+        lines.push_back(Names.NeverWas());
+        return lines;
     }
+    lines.push_back(Names.CivilDate(F.Date) + " " + Names.WeekdayName(F.Weekday));
+    if (F.Lunar) lines.push_back(Names.LunarDateInFull(*F.Lunar));
+    lines.push_back(Names.DayOfGanZhi(F.DayGanZhi));
+    if (F.Term) lines.push_back(Names.Term(F.Term->Term) + " " + TermTimeText({0, 0, F.Term->Hour, F.Term->Minute}));
     std::string festivals;
-    for (const std::string& f : FestivalsOf(Year, Month, Day)) festivals += (festivals.empty() ? "" : "、") + f;
+    for (TFestival f : F.Festivals.All()) festivals += (festivals.empty() ? "" : Names.ListSeparator()) + Names.Festival(f);
     if (!festivals.empty()) lines.push_back(festivals);
     return lines;
 }
 
-std::string DayDescription(int Year, int Month, int Day, const std::string& Separator) {
+std::string DayDescription(const TDayFacts& F, const TNames& Names, const std::string& Separator) {
     std::string text;
-    for (const std::string& line : DayDescriptionLines(Year, Month, Day))
-        text += (text.empty() ? "" : Separator) + line;
+    for (const std::string& line : DayDescriptionLines(F, Names)) text += (text.empty() ? "" : Separator) + line;
     return text;
+}
+
+std::vector<std::string> DayDescriptionLines(int Year, int Month, int Day) {
+    return DayDescriptionLines(DayFactsOf({Year, Month, Day}), NamesOf());
+}
+
+std::string DayDescription(int Year, int Month, int Day, const std::string& Separator) {
+    return DayDescription(DayFactsOf({Year, Month, Day}), NamesOf(), Separator);
 }

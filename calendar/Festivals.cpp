@@ -8,27 +8,28 @@
 namespace {
 
 struct TLunarFestival {
-    int Month, Day, Festival;
+    int Month, Day;
+    TFestival Festival;
 };
 
-// In the order of FestivalTexts.
+using enum TFestival;
 constexpr TLunarFestival kLunarFestivals[] = {
-    {1, 1, 0},  {1, 15, 1},  {2, 2, 2},   {3, 3, 3},   {5, 5, 4},  {7, 7, 5},   {7, 15, 6},
-    {8, 15, 7}, {9, 9, 8},   {10, 1, 9},  {10, 15, 10}, {12, 8, 11}, {12, 23, 12},
+    {1, 1, ChunJie},    {1, 15, YuanXiao}, {2, 2, LongTaiTou}, {3, 3, ShangSi},   {5, 5, DuanWu},
+    {7, 7, QiXi},       {7, 15, ZhongYuan}, {8, 15, ZhongQiu}, {9, 9, ChongYang}, {10, 1, HanYi},
+    {10, 15, XiaYuan},  {12, 8, LaBa},     {12, 23, XiaoNian},
 };
-constexpr int kChuXi = 13, kHanShi = 14, kQingMing = 15, kDongZhi = 16;
-constexpr int kQingMingTerm = 4, kDongZhiTerm = 21;  // name indices
+constexpr int kQingMingTerm = NameIndexOf(TSolarTerm::QingMing), kDongZhiTerm = NameIndexOf(TSolarTerm::DongZhi);
 
 }  // namespace
 
-std::vector<std::string> FestivalsOf(int Year, int Month, int Day) {
-    std::vector<std::string> festivals;
+TFestivalSet FestivalSetOf(int Year, int Month, int Day) {
+    TFestivalSet festivals;
     int lunarYear, lunarMonth, lunarDay;
     bool leap;
     const bool lunar = LunarDateOf(Year, Month, Day, lunarYear, lunarMonth, lunarDay, leap);
     if (lunar && !leap) {
         for (const TLunarFestival& f : kLunarFestivals)
-            if (f.Month == lunarMonth && f.Day == lunarDay) festivals.push_back(FestivalTexts[f.Festival]);
+            if (f.Month == lunarMonth && f.Day == lunarDay) festivals.Add(f.Festival);
     }
     int y = Year, m = Month, d = Day;
     NextDayOf(y, m, d);
@@ -39,11 +40,17 @@ std::vector<std::string> FestivalsOf(int Year, int Month, int Day) {
         int nextMonth, nextDay;
         bool nextLeap;
         if (LunarMonthDayOf(y, m, d, nextMonth, nextDay, nextLeap) && nextMonth == 1 && nextDay == 1 && !nextLeap)
-            festivals.push_back(FestivalTexts[kChuXi]);
+            festivals.Add(TFestival::ChuXi);
     }
-    if (JieQiOfDay(y, m, d) == kQingMingTerm) festivals.push_back(FestivalTexts[kHanShi]);
+    if (JieQiOfDay(y, m, d) == kQingMingTerm) festivals.Add(TFestival::HanShi);
     const int term = JieQiOfDay(Year, Month, Day);
-    if (term == kQingMingTerm) festivals.push_back(FestivalTexts[kQingMing]);
-    if (term == kDongZhiTerm) festivals.push_back(FestivalTexts[kDongZhi]);
+    if (term == kQingMingTerm) festivals.Add(TFestival::QingMingJie);
+    if (term == kDongZhiTerm) festivals.Add(TFestival::DongZhiJie);
     return festivals;
+}
+
+std::vector<std::string> FestivalsOf(int Year, int Month, int Day) {
+    std::vector<std::string> names;
+    for (TFestival f : FestivalSetOf(Year, Month, Day).All()) names.push_back(FestivalText(static_cast<int>(f)));
+    return names;
 }

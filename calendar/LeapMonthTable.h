@@ -3,8 +3,7 @@
 
 #include <array>
 
-inline constexpr int FirstLunarYear = -849;
-inline constexpr int LastLunarYear = 2100;
+#include "calendar/LunarDate.h"
 inline constexpr int LeapMonthDigitCount = LastLunarYear - FirstLunarYear + 1;  // 2950, year 0 included
 
 extern const std::array<int, LeapMonthDigitCount> LeapMonthCounts;

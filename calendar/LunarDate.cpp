@@ -165,3 +165,33 @@ bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMon
     }
     return false;
 }
+
+std::optional<TLunarDate> LunarDateOf(const TCivilDate& Date) {
+    TLunarDate L;
+    if (!IsCivilDate(Date) || !LunarDateOf(Date.Year, Date.Month, Date.Day, L.Year, L.Month, L.Day, L.IsLeap) ||
+        L.Day < 1)
+        return std::nullopt;
+    return L;
+}
+
+namespace {
+
+bool HasLunarDate(const TCivilDate& Date, const TLunarDate& L) {
+    const std::optional<TLunarDate> found = LunarDateOf(Date);
+    return found && *found == L;
+}
+
+}  // namespace
+
+std::optional<TCivilDate> CivilDateOfLunar(const TLunarDate& L) {
+    TCivilDate d;
+    if (DateOfLunarDate(L.Year, L.Month, L.Day, L.IsLeap, d.Year, d.Month, d.Day) && HasLunarDate(d, L)) return d;
+    // The bisection finds nothing where the month numbers of early centuries do
+    // not rise steadily; a lunar year lies in its own civil year and the next,
+    // so those are searched day by day (lunar year 0 lies in civil year 1).
+    if (L.Year < FirstLunarYear || L.Year > LastLunarYear) return std::nullopt;
+    const int first = L.Year == 0 ? 1 : L.Year;
+    for (TCivilDate day{first, 1, 1}; day.Year == first || day.Year == NextYear(first); day = NextDay(day))
+        if (HasLunarDate(day, L)) return day;
+    return std::nullopt;
+}

@@ -1,4 +1,7 @@
-// The name tables and their lookups.
+// The name tables and their lookups: the words of each language, and the
+// free lookups of the library, which are the Traditional words.
+#include "calendar/Names.h"
+
 #include <array>
 #include <string>
 
@@ -82,34 +85,128 @@ const std::array<std::string, FestivalCount> FestivalTexts = {
     "春節", "元宵節", "龍抬頭", "上巳節", "端午節", "七夕",   "中元節", "中秋節", "重陽節",
     "寒衣節", "下元節", "臘八節", "小年",   "除夕",   "寒食節", "清明節", "冬至節"};
 
+namespace {
+// What a cell has room for: the name without its 節.
+const std::array<std::string, FestivalCount> FestivalShortTexts = {
+    "春節", "元宵", "龍抬頭", "上巳", "端午", "七夕", "中元", "中秋", "重陽",
+    "寒衣", "下元", "臘八",   "小年", "除夕", "寒食", "清明", "冬至"};
+}  // namespace
+
+// The words of one language. Built tables (Gan-Zhi, lunar days and months)
+// are filled at start-up, before anything can look them up.
+struct TNames::TTables {
+    const std::array<std::string, 10>& Stems;
+    const std::array<std::string, 12>& Branches;
+    const std::array<std::string, 60>& GanZhi;
+    const std::array<std::string, 12>& Animals;
+    const std::array<std::string, 12>& Signs;
+    const std::array<std::string, 28>& Mansions;
+    const std::array<std::string, 28>& MansionsFull;
+    const std::array<std::string, 5>& Elements;
+    const std::array<std::string, 12>& Officers;
+    const std::array<std::string, 3>& Fu;
+    const std::array<std::string, 24>& Terms;  // by name index, from 立春
+    const std::array<std::string, 7>& Weekdays;
+    const std::array<std::string, 31>& LunarDays;
+    const std::array<std::string, 13>& LunarMonths;
+    const std::array<std::string, 13>& LeapMonths;
+    const std::array<std::string, FestivalCount>& Festivals;
+    const std::array<std::string, FestivalCount>& FestivalsShort;
+    const char* YearOpen;   // between a year's Gan-Zhi and its animal
+    const char* YearClose;  // after the animal
+    const char *YearMark, *MonthMark, *DayMark;  // after a civil date's numbers
+    const char* WeekdayPrefix;
+    const char* LunarPrefix;
+    const char* GanZhiDayMark;
+    std::string ListSeparator;
+    std::string NeverWas;
+};
+
+namespace {
+const TNames::TTables kTraditionalTables = {
+    GanTexts,      ZhiTexts,      GanZhiTexts,     ShengXiaoTexts,  XingZuoTexts,     Xiu28Texts,
+    Xiu28FullTexts, WuXingTexts,  JianTexts,       FuTexts,         JieQiTexts,       WeekdayTexts,
+    LunarDayTexts, LunarMonthTexts, LeapMonthTexts, FestivalTexts,  FestivalShortTexts, "(", ")年",
+    "年", "月", "日", "星期", "農曆", "日", "、",
+    "這一天不存在：1582年改曆，10月4日之後是10月15日",
+};
+const TNames kTraditional(kTraditionalTables);
+}  // namespace
+
+const TNames& NamesOf(TLanguage) { return kTraditional; }
+
+const std::string& TNames::Stem(int Gan) const { return Lookup(t_.Stems, Gan); }
+const std::string& TNames::Branch(int Zhi) const { return Lookup(t_.Branches, Zhi); }
+const std::string& TNames::GanZhi(int GanZhi) const { return Lookup(t_.GanZhi, GanZhi); }
+const std::string& TNames::Animal(int ShengXiao) const { return Lookup(t_.Animals, ShengXiao); }
+const std::string& TNames::Sign(int XingZuo) const { return Lookup(t_.Signs, XingZuo); }
+const std::string& TNames::Mansion(int Xiu28) const { return Lookup(t_.Mansions, Xiu28); }
+const std::string& TNames::MansionFull(int Xiu28) const { return Lookup(t_.MansionsFull, Xiu28); }
+const std::string& TNames::Element(int WuXing) const { return Lookup(t_.Elements, WuXing); }
+const std::string& TNames::Officer(int Jian) const { return Lookup(t_.Officers, Jian); }
+const std::string& TNames::Fu(int Fu) const { return Lookup(t_.Fu, Fu); }
+const std::string& TNames::Term(TSolarTerm Term) const { return Lookup(t_.Terms, NameIndexOf(Term)); }
+const std::string& TNames::TermByNameIndex(int NameIndex) const { return Lookup(t_.Terms, NameIndex); }
+const std::string& TNames::Weekday(int Weekday) const { return Lookup(t_.Weekdays, Weekday); }
+const std::string& TNames::Festival(TFestival F) const { return Lookup(t_.Festivals, static_cast<int>(F)); }
+const std::string& TNames::FestivalShort(TFestival F) const {
+    return Lookup(t_.FestivalsShort, static_cast<int>(F));
+}
+std::string TNames::FetusGod(int DayGanZhi) const { return TaiShenTextOfGanZhi(DayGanZhi); }
+
+const std::string& TNames::LunarDay(int Day) const {
+    return Day >= 1 && Day <= 30 ? t_.LunarDays[Day] : EmptyText;
+}
+
+const std::string& TNames::LunarMonth(int Month, bool IsLeap) const {
+    if (Month < 1 || Month > 12) return EmptyText;
+    return IsLeap ? t_.LeapMonths[Month] : t_.LunarMonths[Month];
+}
+
+std::string TNames::LunarDate(const TLunarDate& D) const {
+    if (LunarMonth(D.Month, D.IsLeap).empty() || LunarDay(D.Day).empty()) return {};
+    return LunarMonth(D.Month, D.IsLeap) + LunarDay(D.Day);
+}
+
+std::string TNames::LunarYear(int Year) const {
+    return GanZhi(GanZhiOfYear(Year)) + t_.YearOpen + Animal(ShengXiaoOfYear(Year)) + t_.YearClose;
+}
+
+std::string TNames::CivilDate(const TCivilDate& D) const {
+    return std::to_string(D.Year) + t_.YearMark + std::to_string(D.Month) + t_.MonthMark + std::to_string(D.Day) +
+           t_.DayMark;
+}
+
+std::string TNames::WeekdayName(int W) const {
+    const std::string& name = Weekday(W);
+    return name.empty() ? name : t_.WeekdayPrefix + name;
+}
+
+std::string TNames::LunarDateInFull(const TLunarDate& D) const {
+    return t_.LunarPrefix + LunarYear(D.Year) + LunarDate(D);
+}
+
+std::string TNames::DayOfGanZhi(int G) const { return GanZhi(G) + t_.GanZhiDayMark; }
+const std::string& TNames::ListSeparator() const { return t_.ListSeparator; }
+const std::string& TNames::NeverWas() const { return t_.NeverWas; }
+
 void BuildGanZhiTexts() {
     for (int i = 0; i < 60; ++i) GanZhiTexts[i] = GanTexts[i % 10] + ZhiTexts[i % 12];
 }
 
-const std::string& GanZhiText(int GanZhi) { return Lookup(GanZhiTexts, GanZhi); }
-const std::string& ShengXiaoText(int ShengXiao) { return Lookup(ShengXiaoTexts, ShengXiao); }
-const std::string& XingZuoText(int XingZuo) { return Lookup(XingZuoTexts, XingZuo); }
-const std::string& Xiu28Text(int Xiu28) { return Lookup(Xiu28Texts, Xiu28); }
-const std::string& Xiu28FullText(int Xiu28) { return Lookup(Xiu28FullTexts, Xiu28); }
-const std::string& WuXingText(int WuXing) { return Lookup(WuXingTexts, WuXing); }
-const std::string& JianText(int Jian) { return Lookup(JianTexts, Jian); }
-const std::string& FuText(int Fu) { return Lookup(FuTexts, Fu); }
-const std::string& JieQiText(int JieQi) { return Lookup(JieQiTexts, JieQi); }
-const std::string& WeekdayText(int Weekday) { return Lookup(WeekdayTexts, Weekday); }
-
-const std::string& LunarDayText(int Day) {
-    return Day >= 1 && Day <= 30 ? LunarDayTexts[Day] : EmptyText;
-}
-
-const std::string& LunarMonthText(int Month, bool IsLeap) {
-    if (Month < 1 || Month > 12) return EmptyText;
-    return IsLeap ? LeapMonthTexts[Month] : LunarMonthTexts[Month];
-}
-
-std::string LunarYearText(int LunarYear) {
-    return GanZhiText(GanZhiOfYear(LunarYear)) + "(" + ShengXiaoText(ShengXiaoOfYear(LunarYear)) + ")年";
-}
-
+const std::string& GanZhiText(int GanZhi) { return kTraditional.GanZhi(GanZhi); }
+const std::string& ShengXiaoText(int ShengXiao) { return kTraditional.Animal(ShengXiao); }
+const std::string& XingZuoText(int XingZuo) { return kTraditional.Sign(XingZuo); }
+const std::string& Xiu28Text(int Xiu28) { return kTraditional.Mansion(Xiu28); }
+const std::string& Xiu28FullText(int Xiu28) { return kTraditional.MansionFull(Xiu28); }
+const std::string& WuXingText(int WuXing) { return kTraditional.Element(WuXing); }
+const std::string& JianText(int Jian) { return kTraditional.Officer(Jian); }
+const std::string& FuText(int Fu) { return kTraditional.Fu(Fu); }
+const std::string& JieQiText(int JieQi) { return kTraditional.TermByNameIndex(JieQi); }
+const std::string& WeekdayText(int Weekday) { return kTraditional.Weekday(Weekday); }
+const std::string& LunarDayText(int Day) { return kTraditional.LunarDay(Day); }
+const std::string& LunarMonthText(int Month, bool IsLeap) { return kTraditional.LunarMonth(Month, IsLeap); }
+std::string LunarYearText(int LunarYear) { return kTraditional.LunarYear(LunarYear); }
 const std::string& FestivalText(int Festival) { return Lookup(FestivalTexts, Festival); }
 
 namespace {

@@ -51,7 +51,7 @@ bool ShuJiuOf(int Year, int Month, int Day, int& Nine, int& NineDay) {
     const std::int64_t d = DayOfYearOf(Year, Month, Day);
     if (InNines(d - TermDay(Year, 24), Nine, NineDay)) return true;
     // Still in the nines of the previous winter: count on from its 冬至.
-    const int P = Year == 1 ? -1 : Wrap32(std::int64_t{Year} - 1);
+    const int P = PreviousYear(Year);
     const std::int64_t dp = d + 365 + (IsCalendarLeapYear(P) ? 1 : 0);
     return InNines(dp - TermDay(P, 24), Nine, NineDay);
 }

@@ -9,13 +9,6 @@
 using cal::PositiveMod;
 using cal::Wrap32;
 
-namespace {
-
-// The year before Year in a numbering without year 0.
-int PreviousYear(int Year) { return Year == 1 ? -1 : Wrap32(std::int64_t{Year} - 1); }
-
-}  // namespace
-
 int CombineGanZhi(int Gan, int Zhi) {
     if (Gan < 0 || Gan > 9 || Zhi < 0 || Zhi > 11) return -1;
     for (int i = 0; i <= 6; ++i)

@@ -105,6 +105,21 @@ std::string TermTimeText(TTermMoment m) {
     return time;
 }
 
+std::optional<TSolarTerm> SolarTermOfDay(const TCivilDate& D) {
+    return TermOfNameIndexOrNone(JieQiOfDay(D.Year, D.Month, D.Day));
+}
+
+TTermTime TermTimeOf(int Year, TSolarTerm Term) {
+    TTermMoment m{};
+    JieQiMoment(Year, IndexOf(Term), m.Month, m.Day, m.Hour, m.Minute);
+    const TTermMoment shown = PresentedTermMoment(m);
+    // A term shown in another month than it was found in lies in the year before or after.
+    int year = Year;
+    if (shown.Month == 12 && m.Month == 1) year = PreviousYear(Year);
+    if (shown.Month == 1 && m.Month == 12) year = NextYear(Year);
+    return {Term, {year, shown.Month, shown.Day}, shown.Hour, shown.Minute};
+}
+
 TSolarTermYear::TSolarTermYear(int Year) : year_(Year) {
     const int y = SeriesYear(Year);
     const long double Y = y;

@@ -15,21 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/CivilDate.h"
+#include "calendar/LunarDate.h"
+
 class ECliInputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// A civil date as the window and the calendar library number it: Julian up to
-// 4 October 1582, Gregorian after, every date one the window accepts.
-struct TCivilDate {
-    int Year, Month, Day;
-};
-
-struct TLunarDate {
-    int Year, Month, Day;
-    bool IsLeap;
-};
 
 inline constexpr int MinYear = 1, MaxYear = 9999;               // the window's dates
 inline constexpr int MinLunarYear = -849, MaxLunarYear = 2100;  // the lunar table

@@ -84,10 +84,15 @@ TEST_F(DateReport, ConditionalLinesAppearOnlyWhereTheyApply) {
     }));
 }
 
-TEST_F(DateReport, HourTwentyFourIsAcceptedAsTheZiHourOfTheSameDay) {
+// Hour 24 is the 子 hour that began at 23:00, whose Gan-Zhi is the next day's
+// first; never the 子 hour of the day's start (hour 0).
+TEST_F(DateReport, HourTwentyFourIsTheZiHourOfHourTwentyThree) {
     const auto lines = DateReportLines(2000, 1, 1, 24);
     EXPECT_EQ(lines[0], "陽曆: 01-January-2000 (Saturday) Hour: 24\r");
-    EXPECT_EQ(lines[5], "時：壬子");
+    EXPECT_EQ(lines[5], "時：甲子");
+    EXPECT_EQ(lines[5], DateReportLines(2000, 1, 1, 23)[5]);
+    EXPECT_EQ(lines[1], DateReportLines(2000, 1, 1, 23)[1]);
+    EXPECT_EQ(DateReportLines(2000, 1, 1, 0)[5], "時：壬子");
 }
 
 TEST_F(DateReport, LeapMonthLine) {
@@ -124,7 +129,7 @@ TEST_F(DateReport, AfterTheLunarTableTheLunarLinesAreAbsentNotStale) {
     DateReportLines(2024, 2, 10, 0);  // a report with a lunar year before it
     const auto lines = DateReportLines(9999, 12, 31, 0);
     EXPECT_EQ(lines[0], "陽曆: 31-December-9999 (Friday) Hour: 0\r");
-    EXPECT_EQ(lines[1], "年：己亥 ()");
+    EXPECT_EQ(lines[1], "年：己亥");  // no animal, and no empty brackets for it
     EXPECT_EQ(lines[2].substr(0, 3), "月");
 }
 

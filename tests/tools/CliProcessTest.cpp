@@ -107,7 +107,7 @@ TEST_F(CliProgram, GoodInputPrintsToStdoutOnlyAndExitsWith0) {
         {{"solar", "2024", "1", "1"}, "2024-02-10\n"},
         {{"terms", "2000"}, "小寒 2000-01-06 08:55\n大寒 2000-01-21 02:19\n立春 2000-02-04 20:35\n..."},
         {{"month", "2024", "2"}, "              2024年2月  癸卯(兔)年 / 甲辰(龍)年\n   日       一 ..."},
-        {{"report", "2024-01-01", "24"}, "陽曆: 01-January-2024 (Monday) Hour: 24\r\n農曆: 2023 年 11 月 二十  時：甲子..."},
+        {{"report", "2024-01-01", "24"}, "陽曆: 01-January-2024 (Monday) Hour: 24\r\n農曆: 2023 年 11 月 二十  時：丙子..."},
         {{"festivals", "2025"}, "2025-01-07\t臘八節\n2025-01-22\t小年\n2025-01-28\t除夕\n2025-01-29\t春節\n..."},
         {{"--help"}, "Usage: yuelin-cli COMMAND [ARGUMENTS]\n..."},
         {{"month", "--help"}, "Usage: yuelin-cli month [YYYY [MM]]\n..."},

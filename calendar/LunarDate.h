@@ -1,0 +1,30 @@
+// LunarDate: a day of the lunar calendar as one value.
+//
+// The lunar year is the civil year, or one less before the lunar new year; a
+// leap month follows the ordinary month of its number. The conversions answer
+// for the years of the leap-month table (-849..2100) and nothing else.
+//
+//   LunarDateOf({2023, 3, 22})                   -> {2023, 2, 1, leap}
+//   CivilDateOfLunar({2024, 1, 1, false})        -> {2024, 2, 10}
+//   LunarDateOf({2101, 1, 1})                    -> nullopt (past the table)
+#pragma once
+
+#include <compare>
+#include <optional>
+
+#include "calendar/CivilDate.h"
+
+struct TLunarDate {
+    int Year = 0, Month = 0, Day = 0;  // Month 1..12, Day 1..30
+    bool IsLeap = false;
+
+    friend bool operator==(const TLunarDate&, const TLunarDate&) = default;
+};
+
+inline constexpr int FirstLunarYear = -849, LastLunarYear = 2100;
+
+// The lunar date of a civil day; none outside the table or for a day that
+// never was (5..14 October 1582).
+std::optional<TLunarDate> LunarDateOf(const TCivilDate& Date);
+// The civil day of a lunar date, as the library's bisection finds it.
+std::optional<TCivilDate> CivilDateOfLunar(const TLunarDate& Lunar);

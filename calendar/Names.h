@@ -1,0 +1,72 @@
+// Names: every calendar word, in one table per language.
+//
+// Facts are indices and numbers (DayFacts.h); a TNames turns them into words
+// of one language. Every view names a day through it, so a new language is a
+// new table, not a change to the views. Traditional Chinese is the language
+// the calendar has always spoken, and the default. The free lookups of
+// CnCalendar.h (GanZhiText, JieQiText, ...) are its Traditional entries.
+// Indices follow CnCalendar.h; an index out of range gives the empty text.
+//
+//   const TNames& names = NamesOf(TLanguage::Traditional);
+//   names.GanZhi(0) -> "甲子"                 names.Term(TSolarTerm::LiChun) -> "立春"
+//   names.LunarDate({2023, 2, 1, true}) -> "閏二月初一"
+//   names.LunarYear(2024) -> "甲辰(龍)年"     names.Weekday(1) -> "一"
+//   names.Festival(TFestival::ZhongQiu) -> "中秋節"   names.FestivalShort(TFestival::ZhongQiu) -> "中秋"
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calendar/Festival.h"
+#include "calendar/LunarDate.h"
+#include "calendar/SolarTerm.h"
+
+enum class TLanguage : std::uint8_t {
+    Traditional,  // 繁體中文
+};
+
+class TNames {
+public:
+    const std::string& Stem(int Gan) const;
+    const std::string& Branch(int Zhi) const;
+    const std::string& GanZhi(int GanZhi) const;
+    const std::string& Animal(int ShengXiao) const;
+    const std::string& Sign(int XingZuo) const;
+    const std::string& Mansion(int Xiu28) const;
+    const std::string& MansionFull(int Xiu28) const;
+    const std::string& Element(int WuXing) const;
+    const std::string& Officer(int Jian) const;
+    const std::string& Fu(int Fu) const;
+    const std::string& Term(TSolarTerm Term) const;
+    const std::string& TermByNameIndex(int NameIndex) const;  // 0..23 from 立春
+    const std::string& Weekday(int Weekday) const;            // 0 = Sunday
+    const std::string& LunarDay(int Day) const;               // 1..30
+    const std::string& LunarMonth(int Month, bool IsLeap) const;  // 1..12
+    const std::string& Festival(TFestival Festival) const;
+    // The name a month calendar's cell has room for: 中秋 for 中秋節.
+    const std::string& FestivalShort(TFestival Festival) const;
+    // The fetus god's place and direction on a day of this Gan-Zhi.
+    std::string FetusGod(int DayGanZhi) const;
+
+    // Month and day together: "閏二月初一"; empty for a month or day out of range.
+    std::string LunarDate(const TLunarDate& Date) const;
+    // The lunar year by its Gan-Zhi and animal: "甲辰(龍)年".
+    std::string LunarYear(int LunarYear) const;
+
+    // Phrases of a day's description.
+    std::string CivilDate(const TCivilDate& Date) const;     // "2025年10月6日"
+    std::string WeekdayName(int Weekday) const;              // "星期一"; empty out of range
+    std::string LunarDateInFull(const TLunarDate& Date) const;  // "農曆乙巳(蛇)年八月十五"
+    std::string DayOfGanZhi(int GanZhi) const;               // "戊申日"
+    const std::string& ListSeparator() const;                // between festivals: "、"
+    const std::string& NeverWas() const;                     // of the days the reform skipped
+
+    struct TTables;  // the words themselves, one set per language
+    explicit TNames(const TTables& Tables) : t_(Tables) {}
+
+private:
+    const TTables& t_;
+};
+
+const TNames& NamesOf(TLanguage Language = TLanguage::Traditional);
