@@ -171,6 +171,7 @@ const TSkinScheme& LightScheme() {
         .WeekText = clActiveCaption,
         .Sunday = clRed,
         .Saturday = clMaroon,
+        .Festival = 0x000000C0,  // #c00000, darker than the Sundays' red so that it reads on white
     };
     return scheme;
 }
@@ -219,6 +220,7 @@ const TSkinScheme& DarkScheme() {
         .WeekText = 0x00E4C09C,  // $00BBGGRR: #9cc0e4
         .Sunday = 0x008A8AFF,    // #ff8a8a
         .Saturday = 0x009A9AD8,  // #d89a9a
+        .Festival = 0x008A8AFF,  // #ff8a8a, as the Sundays
     };
     return scheme;
 }
@@ -316,5 +318,6 @@ void ApplySkin(TForm1* Form) {
     colours->SetWeekTextColor(scheme.WeekText);
     colours->SetSundayColor(scheme.Sunday);
     colours->SetSaturdayColor(scheme.Saturday);
+    colours->SetFestivalColor(scheme.Festival);
     Form->bsSkinMemo1->document()->setDocumentMargin(ReportMargin);
 }

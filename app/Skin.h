@@ -44,7 +44,7 @@ struct TSkinScheme {
     QColor SplitterFrom, SplitterTo;
     QColor ToolTipBack, ToolTipBorder;
     // The month calendar's colours that are not system colours of the palette.
-    TColor WeekText, Sunday, Saturday;
+    TColor WeekText, Sunday, Saturday, Festival;
 };
 
 const TSkinScheme& LightScheme();

@@ -255,8 +255,11 @@ bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMon
 // ---------------------------------------------------------------------------
 
 std::vector<std::string> FestivalsOf(int Year, int Month, int Day);
-// The same as a set (Festival.h), for views that name festivals themselves.
+// The same as a set (Festival.h), for views that name festivals themselves;
+// the second form for a civil date whose lunar date and term are known.
 TFestivalSet FestivalSetOf(int Year, int Month, int Day);
+TFestivalSet FestivalSetOf(const TCivilDate& Date, const std::optional<TLunarDate>& Lunar,
+                           std::optional<TSolarTerm> Term);
 
 // ---------------------------------------------------------------------------
 // Day texts (DayTexts.cpp, DayTexts.h): the forms by year, month and day of the

@@ -10,8 +10,9 @@ TDayFacts DayFactsOf(const TCivilDate& D, TFactsDetail Detail) {
     const auto [Y, M, Dd] = D;
     f.Lunar = LunarDateOf(D);
     f.DayGanZhi = DayGanZhiOf(Y, M, Dd);
-    if (const std::optional<TSolarTerm> term = SolarTermOfDay(D)) f.Term = TermTimeOf(Y, *term);
-    f.Festivals = FestivalSetOf(Y, M, Dd);
+    const std::optional<TSolarTerm> term = SolarTermOfDay(D);
+    if (term) f.Term = TermTimeOf(Y, *term);
+    f.Festivals = FestivalSetOf(D, f.Lunar, term);
     if (Detail == TFactsDetail::Cell) return f;
 
     f.Weekday = WeekdayOf(Y, M, Dd);

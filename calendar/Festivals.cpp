@@ -22,31 +22,46 @@ constexpr int kQingMingTerm = NameIndexOf(TSolarTerm::QingMing), kDongZhiTerm = 
 
 }  // namespace
 
-TFestivalSet FestivalSetOf(int Year, int Month, int Day) {
+namespace {
+
+// With the day's lunar date (Found false without one) and term already known.
+TFestivalSet Festivals(int Year, int Month, int Day, bool Found, int LunarMonth, int LunarDay, bool Leap, int Term) {
     TFestivalSet festivals;
-    int lunarYear, lunarMonth, lunarDay;
-    bool leap;
-    const bool lunar = LunarDateOf(Year, Month, Day, lunarYear, lunarMonth, lunarDay, leap);
-    if (lunar && !leap) {
+    if (Found && !Leap) {
         for (const TLunarFestival& f : kLunarFestivals)
-            if (f.Month == lunarMonth && f.Day == lunarDay) festivals.Add(f.Festival);
+            if (f.Month == LunarMonth && f.Day == LunarDay) festivals.Add(f.Festival);
     }
     int y = Year, m = Month, d = Day;
     NextDayOf(y, m, d);
     // Only a month's last day, its 29th or 30th, is followed by a first day:
     // the next day's lunar date is looked at only then (the oracle comparison
     // of make verify checks that on every day of the table).
-    if (lunar && lunarDay >= 29) {
+    if (Found && LunarDay >= 29) {
         int nextMonth, nextDay;
         bool nextLeap;
         if (LunarMonthDayOf(y, m, d, nextMonth, nextDay, nextLeap) && nextMonth == 1 && nextDay == 1 && !nextLeap)
             festivals.Add(TFestival::ChuXi);
     }
     if (JieQiOfDay(y, m, d) == kQingMingTerm) festivals.Add(TFestival::HanShi);
-    const int term = JieQiOfDay(Year, Month, Day);
-    if (term == kQingMingTerm) festivals.Add(TFestival::QingMingJie);
-    if (term == kDongZhiTerm) festivals.Add(TFestival::DongZhiJie);
+    if (Term == kQingMingTerm) festivals.Add(TFestival::QingMingJie);
+    if (Term == kDongZhiTerm) festivals.Add(TFestival::DongZhiJie);
     return festivals;
+}
+
+}  // namespace
+
+TFestivalSet FestivalSetOf(int Year, int Month, int Day) {
+    int lunarYear, lunarMonth, lunarDay;
+    bool leap;
+    const bool found = LunarDateOf(Year, Month, Day, lunarYear, lunarMonth, lunarDay, leap);
+    return Festivals(Year, Month, Day, found, lunarMonth, lunarDay, leap, JieQiOfDay(Year, Month, Day));
+}
+
+TFestivalSet FestivalSetOf(const TCivilDate& D, const std::optional<TLunarDate>& Lunar,
+                           std::optional<TSolarTerm> Term) {
+    const TLunarDate L = Lunar.value_or(TLunarDate{});
+    return Festivals(D.Year, D.Month, D.Day, Lunar.has_value(), L.Month, L.Day, L.IsLeap,
+                     Term ? NameIndexOf(*Term) : -1);
 }
 
 std::vector<std::string> FestivalsOf(int Year, int Month, int Day) {

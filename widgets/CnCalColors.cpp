@@ -3,7 +3,15 @@
 TCnCalColors::TCnCalColors(TCnMonthCalendar* AOwner) : FOwner(AOwner), FColors(InitialColors) {}
 
 void TCnCalColors::Assign(const TCnCalColors* Source) {
-    if (Source && Source != this) FColors = Source->FColors;
+    if (Source && Source != this) {
+        FColors = Source->FColors;
+        FFestivalColor = Source->FFestivalColor;
+    }
+}
+
+void TCnCalColors::SetFestivalColor(TColor Color) {
+    FFestivalColor = Color;
+    if (OnChange) OnChange();
 }
 
 TColor TCnCalColors::CalColor(int Index) const {

@@ -46,7 +46,8 @@ public:
     // The calendar that created the set (not owned); may be null.
     TCnMonthCalendar* Owner() const { return FOwner; }
 
-    // Copies the ten colours of Source, not its owner; null is ignored.
+    // Copies the ten colours and the festival colour of Source, not its owner;
+    // null is ignored.
     void Assign(const TCnCalColors* Source);
 
     TColor CalColor(int Index) const;
@@ -79,7 +80,13 @@ public:
     void SetDaySelectColor(TColor C) { SetCalColor(ciDaySelectColor, C); }
     void SetDaySelectTextColor(TColor C) { SetCalColor(ciDaySelectTextColor, C); }
 
+    // A festival's name in a cell of the shown month (not of the selected
+    // cell, whose texts keep DaySelectTextColor). Beside the ten: runs OnChange.
+    TColor FestivalColor() const { return FFestivalColor; }
+    void SetFestivalColor(TColor C);
+
 private:
     TCnMonthCalendar* FOwner;
     std::array<TColor, ColorCount> FColors;
+    TColor FFestivalColor = clRed;
 };

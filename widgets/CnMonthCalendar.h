@@ -205,7 +205,8 @@ public:
     void DrawAlignedText(QPainter& Canvas, const QString& Text, const QRect& Box, int Alignment) const;
     // Draws the short text of the cell of D into Box by CalStyle, in the lunar
     // text size and the painter's pen.
-    void DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D) const;
+    // Festival: the colour of a festival's name, or null to keep the pen.
+    void DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D, const QColor* Festival = nullptr) const;
 
     // A system colour or a red-green-blue colour of this control's palette.
     QColor DrawColor(TColor Color) const;
@@ -273,7 +274,7 @@ private:
 
     // The colours of one paint, looked up once for all cells.
     struct TCellInks {
-        QColor Back, Text, Trailing, Sunday, Saturday, Select, SelectText;
+        QColor Back, Text, Trailing, Sunday, Saturday, Select, SelectText, Festival;
         TDate Today = 0;
     };
     TCellInks CellInks() const;

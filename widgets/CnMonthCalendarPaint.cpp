@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calendar/CnCalendar.h"
+#include "calendar/DayTexts.h"
 #include "platform/Clock.h"
 #include "widgets/CnMonthCalendar.h"
 
@@ -123,13 +124,17 @@ void TCnMonthCalendar::DrawAlignedText(QPainter& Canvas, const TGlyphText& Font,
     Font.Draw(Canvas, line, x, y);
 }
 
-void TCnMonthCalendar::DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D) const {
+void TCnMonthCalendar::DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D, const QColor* Festival) const {
     int y, m, d;
     DecodeDate(D, y, m, d);
-    // Only the day's Gan-Zhi is shown: the year's and month's are not computed per cell.
-    const QString s = Q(DayCellText(y, m, d, FShowGanZhi));
+    // Only what a cell shows is computed: not the Gan-Zhi of year and month.
+    const TCellText cell =
+        CellTextOf(DayFactsOf({y, m, d}, TFactsDetail::Cell), FShowGanZhi ? TCellMode::GanZhi : TCellMode::Lunar);
+    const QString s = Q(*cell.Text);
     if (s.isEmpty()) return;
-    const TGlyphText& font = PaintFonts().Lunar;  // the pen keeps the day number's colour
+    // The pen keeps the day number's colour, but for a festival's name where one is given.
+    if (Festival != nullptr && cell.Kind == TCellTextKind::Festival) Canvas.setPen(*Festival);
+    const TGlyphText& font = PaintFonts().Lunar;
     switch (FCalStyle) {
     case csRight: {
         // Two characters a line, the first line ending at the cell's middle.
@@ -174,7 +179,7 @@ TCnMonthCalendar::TCellInks TCnMonthCalendar::CellInks() const {
     const TCnCalColors& C = *FCalColors;
     return {DrawColor(C.BackColor()),      DrawColor(C.TextColor()),    DrawColor(C.TrailingTextColor()),
             DrawColor(C.SundayColor()),    DrawColor(C.SaturdayColor()), DrawColor(C.DaySelectColor()),
-            DrawColor(C.DaySelectTextColor()), Today()};
+            DrawColor(C.DaySelectTextColor()), DrawColor(C.FestivalColor()), Today()};
 }
 
 void TCnMonthCalendar::PaintTitle(QPainter& Canvas, const TPaintFonts& Fonts) const {
@@ -223,6 +228,8 @@ void TCnMonthCalendar::PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, con
     if (!inCalendar) return;  // beyond the years 1..9999: a blank cell
 
     Canvas.setPen(ink);
+    // Festivals stand out in the shown month, but not in the selected cell.
+    const QColor* festival = D != FViewDate && m == FMonth ? &Inks.Festival : nullptr;
     const QString s = QString::number(d);
     switch (FCalStyle) {
     case csNone:
@@ -233,13 +240,13 @@ void TCnMonthCalendar::PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, con
         QRect B(R.x(), R.y(), third2, FCellHeight);
         DrawAlignedText(Canvas, Fonts.Day, s, B, alRight | alVCenter);
         B.translate(third2, 0);
-        DrawLunarText(Canvas, B, D);
+        DrawLunarText(Canvas, B, D, festival);
         break;
     }
     case csBottom: {
         const QRect B(R.x(), R.y(), FCellWidth, (FCellHeight / 5) * 3);
         DrawAlignedText(Canvas, Fonts.Day, s, B, alHCenter | alBottom);
-        DrawLunarText(Canvas, QRect(R.x(), BottomOf(B), FCellWidth, (FCellHeight / 5) * 2), D);
+        DrawLunarText(Canvas, QRect(R.x(), BottomOf(B), FCellWidth, (FCellHeight / 5) * 2), D, festival);
         break;
     }
     }

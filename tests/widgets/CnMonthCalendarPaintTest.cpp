@@ -161,6 +161,41 @@ TEST_F(PaintTest, CellShowsTermElseGanZhiElseLunarMonthOrDay) {
     }
 }
 
+// A festival's short name takes the lunar text's place, in the festival colour
+// in the shown month and in the select colours in the selected cell.
+TEST_F(PaintTest, FestivalsShowTheirShortNameInTheFestivalColour) {
+    const QColor festival(200, 0, 50);
+    Cal->CalColors()->SetFestivalColor(ToTColor(festival));
+    const QFont font = FontOf(Cal->LunarDaySize());
+    const TDate midAutumn = D(2025, 10, 6);
+    Cal->SetDate(midAutumn + 1);
+    QImage shot = Shot();
+    QRect band = LunarBand(midAutumn);
+    EXPECT_EQ(shot.copy(band), Drawn(band, Back, festival, font, QStringLiteral("中秋"), 1));
+    Cal->SetDate(midAutumn);
+    shot = Shot();
+    EXPECT_EQ(shot.copy(band), Drawn(band, Select, SelectInk, font, QStringLiteral("中秋"), 1));
+    // 除夕 of 2025 falls in a trailing cell of February's grid: the trailing ink.
+    Cal->SetDate(D(2025, 2, 10));
+    shot = Shot();
+    band = LunarBand(D(2025, 1, 28));
+    EXPECT_EQ(shot.copy(band), Drawn(band, Back, Trailing, font, QStringLiteral("除夕"), 1));
+}
+
+// The ten days the reform of 1582 skipped keep their place in the grid, with
+// their numbers, but no lunar text and no term (the calendar's 霜降 fell on the 24th).
+TEST_F(PaintTest, TheDaysThatNeverWereHaveNoLunarTextOrTerm) {
+    Cal->SetDate(D(1582, 10, 20));
+    const QImage shot = Shot();
+    for (int day = 5; day <= 14; ++day) {
+        const QRect band = LunarBand(D(1582, 10, day));
+        EXPECT_EQ(Count(shot, band, Back), band.width() * band.height()) << day;
+    }
+    EXPECT_NE(Count(shot, LunarBand(D(1582, 10, 15)), Back), LunarBand(D(1582, 10, 15)).width() * LunarBand(D(1582, 10, 15)).height());
+    EXPECT_EQ(Cal->CellDescription(Cal->CellIndexOf(D(1582, 10, 10)), QStringLiteral("\n")),
+              QStringLiteral("1582年10月10日\n這一天不存在：1582年改曆，10月4日之後是10月15日"));
+}
+
 TEST_F(PaintTest, TitleShowsYearAndMonthOrTheirGanZhi) {
     const QFont font = FontOf(Cal->TitleTextSize(), true);
     const QRect title = Cal->TitleRect();
