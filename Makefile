@@ -37,8 +37,11 @@ build: bootstrap $(BUILD)/build.ninja
 	@cmake --build $(BUILD)
 
 # Opens the window; without a display, runs it under Xvfb and saves a screenshot.
-run: build
-	@if [ -n "$${DISPLAY:-}" ]; then ./$(BUILD)/app/yuelin; else ./scripts/screenshot $(BUILD); fi
+# Builds only the window and what it links (and the screenshot's grabber), not
+# the tests and benchmarks.
+run: bootstrap $(BUILD)/build.ninja
+	@if [ -n "$${DISPLAY:-}" ]; then cmake --build $(BUILD) --target yuelin && ./$(BUILD)/app/yuelin; \
+	else cmake --build $(BUILD) --target yuelin grab-screen && ./scripts/screenshot $(BUILD); fi
 
 # Every test in the plain build, then every test again under the sanitizers
 # (less the long comparisons of the library's fast forms), then a short
