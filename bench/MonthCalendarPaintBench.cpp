@@ -8,6 +8,8 @@
 #include <QCalendarWidget>
 #include <QImage>
 
+#include "calendar/DayTexts.h"
+
 #include "platform/Application.h"
 #include "platform/DateTime.h"
 #include "widgets/CnMonthCalendar.h"
@@ -54,12 +56,11 @@ void BM_MonthCalendarLookups(benchmark::State& State, bool GanZhi) {
     SetUp(cal);
     for (auto _ : State) {
         for (int n = 0; n < 42; ++n) {
-            const TDate d = cal.FirstDate() + n;
-            if (!cal.GetJieQi(d).isEmpty()) continue;
-            if (GanZhi)
-                benchmark::DoNotOptimize(cal.GetGanZhi(d));
-            else
-                benchmark::DoNotOptimize(cal.ToLunar(d));
+            int y, m, d;
+            DecodeDate(cal.FirstDate() + n, y, m, d);
+            const TFactsDetail detail = GanZhi ? TFactsDetail::GanZhiCell : TFactsDetail::Cell;
+            benchmark::DoNotOptimize(
+                CellTextOf(DayFactsOf({y, m, d}, detail), GanZhi ? TCellMode::GanZhi : TCellMode::Lunar));
         }
         if (GanZhi) benchmark::DoNotOptimize(cal.GetGanZhi(cal.Date()));  // the title
     }

@@ -8,10 +8,11 @@ TDayFacts DayFactsOf(const TCivilDate& D, TFactsDetail Detail) {
     if (!IsCivilDate(D)) return f;
 
     const auto [Y, M, Dd] = D;
-    f.Lunar = LunarDateOf(D);
     f.DayGanZhi = DayGanZhiOf(Y, M, Dd);
     const std::optional<TSolarTerm> term = SolarTermOfDay(D);
     if (term) f.Term = TermTimeOf(Y, *term);
+    if (Detail == TFactsDetail::GanZhiCell) return f;
+    f.Lunar = LunarDateOf(D);
     f.Festivals = FestivalSetOf(D, f.Lunar, term);
     if (Detail == TFactsDetail::Cell) return f;
 

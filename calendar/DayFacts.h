@@ -41,7 +41,8 @@ struct TDaySigns {
 };
 
 enum class TFactsDetail {
-    Cell,    // lunar date, term, festivals and the day's Gan-Zhi
+    GanZhiCell,  // the term and the day's Gan-Zhi: a cell in the Gan-Zhi mode
+    Cell,    // and the lunar date and festivals
     Day,     // and the weekday, the Gan-Zhi of year and month, the lunar year
     Report,  // and the signs
 };

@@ -128,8 +128,8 @@ void TCnMonthCalendar::DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D
     int y, m, d;
     DecodeDate(D, y, m, d);
     // Only what a cell shows is computed: not the Gan-Zhi of year and month.
-    const TCellText cell =
-        CellTextOf(DayFactsOf({y, m, d}, TFactsDetail::Cell), FShowGanZhi ? TCellMode::GanZhi : TCellMode::Lunar);
+    const TCellText cell = FShowGanZhi ? CellTextOf(DayFactsOf({y, m, d}, TFactsDetail::GanZhiCell), TCellMode::GanZhi)
+                                       : CellTextOf(DayFactsOf({y, m, d}, TFactsDetail::Cell), TCellMode::Lunar);
     const QString s = Q(*cell.Text);
     if (s.isEmpty()) return;
     // The pen keeps the day number's colour, but for a festival's name where one is given.
