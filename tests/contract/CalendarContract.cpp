@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "calendar/CnCalendar.h"
+#include "calendar/DateReport.h"
+#include "calendar/DayTexts.h"
+#include "platform/LocaleNames.h"
 #include "platform/DateTime.h"
 #include "platform/FormatDateTime.h"
 #include "platform/TextFormat.h"
@@ -599,6 +602,35 @@ const std::vector<TFunction>& Functions() {
              const std::string text = TermTimeText({1, 1, h, mi});
              if (In(h, 0, 24) && In(mi, 0, 60))
                  c.Expect(text == (h < 10 ? "0" : "") + S(h) + ":" + (mi < 10 ? "0" : "") + S(mi), "time " + text);
+         }},
+        {"CivilDateOf", [](TCall& c) {
+             const int n = c.Int();
+             const TCivilDate d = CivilDateOf(n);
+             if (d == TCivilDate{}) return c.Expect(n < -1, "no day for " + S(n));
+             c.Expect(IsCivilDate(d) && DayNumberOf(d) == n, "not the day of " + S(n));
+             c.Expect(NextDay(d) == CivilDateOf(n + 1) || n == INT_MAX, "the next number is not the next day");
+         }},
+        {"DayFactsOf", [](TCall& c) {
+             const TCivilDate d{c.Int(), c.Int(), c.Int()};
+             const TDayFacts f = DayFactsOf(d, TFactsDetail::Report);
+             const bool civil = IsCivilDate(d);
+             c.Expect(civil || (!f.Lunar && !f.Term && f.Weekday == -1 && f.Festivals.Empty()), "facts of no day");
+             if (civil) {
+                 c.Expect(f.Weekday == WeekdayOf(d.Year, d.Month, d.Day), "another weekday");
+                 c.Expect(f.Term.has_value() == (JieQiOfDay(d.Year, d.Month, d.Day) >= 0), "another term");
+                 c.Expect(!f.Lunar || (In(f.Lunar->Month, 1, 12) && In(f.Lunar->Day, 1, 30)), "no lunar date");
+             }
+             const std::string& cell = *CellTextOf(f, c.Bool() ? TCellMode::GanZhi : TCellMode::Lunar).Text;
+             c.Expect(cell.size() <= 4 * 3, "longer than a cell holds: " + cell);
+             const TLocaleNames english = EnglishLocaleNames();
+             const std::vector<std::string> report =
+                 DateReportLines(f, c.Int() & 31, {english.LongMonthNames, english.LongDayNames});
+             c.Expect(report.empty() != civil, civil ? "no report of a day" : "a report of no day");
+         }},
+        {"CivilDateOfLunar", [](TCall& c) {
+             const TLunarDate l{c.Int(), c.Int(), c.Int(), c.Bool()};
+             const std::optional<TCivilDate> d = CivilDateOfLunar(l);
+             if (d) c.Expect(LunarDateOf(*d) == l, "a day of another lunar date");
          }},
     };
     return functions;
