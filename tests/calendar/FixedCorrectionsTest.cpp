@@ -39,7 +39,7 @@ TEST(FixedCorrections, TermsNearMidnightFallOnTheAlmanacsDay) {
         int m = 0, d = 0, h = 0, mi = 0;
         ASSERT_TRUE(JieQiMoment(r.year, r.index, m, d, h, mi));
         EXPECT_EQ((std::array{m, d, h, mi}), (std::array{r.month, r.day, r.hour, r.minute})) << r.year;
-        const int name = (r.index + 22) % 24;
+        const int name = NameIndexOf(TermOfIndex(r.index));
         EXPECT_EQ(JieQiOfDay(r.year, r.month, r.day), name) << r.year;
         // The day the series alone gives has no term.
         const int other = r.hour == 0 ? r.day - 1 : r.day + 1;

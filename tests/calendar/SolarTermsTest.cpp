@@ -72,14 +72,13 @@ TEST(JieQiOfDay, NamesTheTermOfTheDayOnly) {
 // Every year of 1901..2100 names its 24 terms once each, in calendar order.
 TEST(JieQiOfDay, EachTermOnceAYearInCalendarOrder) {
     for (int y = 1901; y <= 2100; ++y) {
-        int expected = 22;  // 小寒 first
-        int found = 0;
+        int found = 0;  // 小寒 first
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= MonthDayCount(y, m); ++d) {
                 const int t = JieQiOfDay(y, m, d);
                 if (t == -1) continue;
-                ASSERT_EQ(t, expected) << y << '-' << m << '-' << d;
-                expected = (expected + 1) % 24;
+                ASSERT_LT(found, 24) << y;
+                ASSERT_EQ(t, NameIndexOf(TermOfIndex(found))) << y << '-' << m << '-' << d;
                 ++found;
             }
         ASSERT_EQ(found, 24) << y;
