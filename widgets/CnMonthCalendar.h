@@ -168,6 +168,11 @@ public:
     // The texts of the title band and of the weekday header's column 0..6.
     QString TitleText() const;
     QString WeekdayName(int Column) const;
+    // The weekday 0..6 (0 = Sunday) the header names above column 0..6: the
+    // calendar library's, which counts the days before 15 October 1582 as
+    // Julian dates, so that the header of March 1582 starts with 三. Sunday
+    // and Saturday colours follow it, not the column number.
+    int ColumnWeekday(int Column) const;
 
     // --- Geometry, in client pixels.
     // Recomputes the cells, the bands, the fitted font sizes and the label
@@ -271,9 +276,11 @@ private:
     const TPaintFonts& PaintFonts() const;
     void DrawFocusFrame(QPainter& Canvas, const QRect& R) const;
 
-    // The colours of one paint, looked up once for all cells.
+    // The colours of one paint, looked up once for all cells, and the ink of
+    // the shown month's days in each column.
     struct TCellInks {
         QColor Back, Text, Trailing, Sunday, Saturday, Select, SelectText;
+        std::array<QColor, ColumnCount> Column;
         TDate Today = 0;
     };
     TCellInks CellInks() const;
