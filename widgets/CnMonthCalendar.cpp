@@ -43,6 +43,7 @@ TCnMonthCalendar::TCnMonthCalendar(QWidget* Parent) : QWidget(Parent) {
 
     FDate = Today();
     FViewDate = FDate;
+    FToday = FDate;
     FCalColors = new TCnCalColors(this);
     FCalColors->OnChange = [this] { CalColorsChanged(); };
     UpdateDateFields();

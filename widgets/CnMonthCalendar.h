@@ -27,7 +27,9 @@
 // error goes to the application's error report instead.
 //
 // The date is kept as a whole day: a moment given to SetDate loses its time of
-// day, so the selected day is always highlighted.
+// day, so the selected day is always highlighted. Today's cell has a red
+// frame; the control reads the clock once, when it is made, and whoever owns
+// a clock moves the frame on (SetTodayDate).
 //
 //   TCnMonthCalendar cal;
 //   cal.OnChange = [&](QObject*) { report(cal.Year(), cal.Month(), cal.Day()); };
@@ -110,8 +112,17 @@ public:
     quint16 Month() const { return FMonth; }
     quint16 Day() const { return FDay; }
 
+    // --- Today, framed in red: the clock's day when the control was made,
+    // until SetTodayDate moves the frame (the main window does at midnight).
+    TDate TodayDate() const { return FToday; }
+    // Frames the whole day of Value instead, repainting the cell it leaves and
+    // the cell it takes; the day framed already repaints nothing.
+    void SetTodayDate(TDate Value);
+
     // --- Navigation. Each moves the date and raises OnChange; a step out of
-    // the years 1..9999 throws EDateError and changes nothing.
+    // the years 1..9999 throws EDateError and changes nothing. Unlike SetDate
+    // after a mouse click, each repaints the cell the highlight leaves.
+    void StepTo(TDate NewDate);  // to any day
     void PriorYear();
     void NextYear();
     void PriorMonth();
@@ -257,8 +268,6 @@ private:
     void AnnounceFocusedCell();
     // The hover tooltip of the cell under a point; none outside the grid.
     void ShowCellToolTip(const QPoint& P, const QPoint& GlobalP);
-    // The navigation operations' common end: check the range, then set the date.
-    void StepTo(TDate NewDate);
     // The fonts of the four labels follow the layout and the title colour.
     void StyleLabels();
     void PlaceLabels();
@@ -281,7 +290,6 @@ private:
     struct TCellInks {
         QColor Back, Text, Trailing, Sunday, Saturday, Select, SelectText;
         std::array<QColor, ColumnCount> Column;
-        TDate Today = 0;
     };
     TCellInks CellInks() const;
     void PaintTitle(QPainter& Canvas, const TPaintFonts& Fonts) const;
@@ -290,6 +298,7 @@ private:
 
     TDate FDate = 0;
     TDate FViewDate = 0;
+    TDate FToday = 0;
     TCnCalColors* FCalColors = nullptr;
     quint16 FYear = 0;
     quint16 FMonth = 0;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "calendar/CnCalendar.h"
-#include "platform/Clock.h"
 #include "widgets/CnMonthCalendar.h"
 
 namespace {
@@ -174,7 +173,7 @@ TCnMonthCalendar::TCellInks TCnMonthCalendar::CellInks() const {
     const TCnCalColors& C = *FCalColors;
     TCellInks inks{DrawColor(C.BackColor()),      DrawColor(C.TextColor()),     DrawColor(C.TrailingTextColor()),
                    DrawColor(C.SundayColor()),    DrawColor(C.SaturdayColor()), DrawColor(C.DaySelectColor()),
-                   DrawColor(C.DaySelectTextColor()), {}, Today()};
+                   DrawColor(C.DaySelectTextColor()), {}};
     for (int c = 0; c < ColumnCount; ++c) {
         const int weekday = ColumnWeekday(c);
         inks.Column[c] = weekday == 0 ? inks.Sunday : weekday == 6 ? inks.Saturday : inks.Text;
@@ -220,7 +219,7 @@ void TCnMonthCalendar::PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, con
     } else {
         Canvas.fillRect(R, Inks.Back);
     }
-    if (D == Inks.Today) {
+    if (D == FToday) {
         Canvas.setPen(QPen(QColor(255, 0, 0), 0));
         Canvas.setBrush(Qt::NoBrush);
         Canvas.drawRect(R.adjusted(0, 0, -1, -1));
