@@ -248,10 +248,7 @@ void TForm1::BindHandlers() {
     bsSkinButton2->OnClick = [this](QObject* Sender) { bsSkinButton2Click(Sender); };
     bsSkinButton1->OnClick = [this](QObject* Sender) { bsSkinButton1Click(Sender); };
     bsSkinPageControl1->OnChange = [this](QObject* Sender) { bsSkinPageControl1Change(Sender); };
-    CnMonthCalendar1->OnChange = [this](QObject* Sender) {
-        ++CalendarChanges;  // Calculate asks whether its writes moved the calendar
-        CnMonthCalendar1Click(Sender);
-    };
+    CnMonthCalendar1->OnChange = [this](QObject* Sender) { CnMonthCalendar1Click(Sender); };
     CnMonthCalendar1->OnClick = [this](QObject* Sender) { CnMonthCalendar1Click(Sender); };
     Timer1->OnTimer = [this](QObject* Sender) { Timer1Timer(Sender); };
 }

@@ -108,10 +108,8 @@ protected:
     bool event(QEvent* Event) override;
 
 private:
-    // How many times the month calendar has raised OnChange.
-    unsigned CalendarChanges = 0;
-
     void ShowTodayInInputs();
+    void ShowReport(TDate Day);
     void CreateControls();
     void CreateQueryPage();
     void CreateTodayPanel();

@@ -48,20 +48,23 @@ void TForm1::bsSkinEdit2Change(QObject*) { Clamp(bsSkinEdit2, "12", [](int v) { 
 void TForm1::bsSkinEdit3Change(QObject*) { Clamp(bsSkinEdit3, "31", [](int v) { return v > 31; }); }
 void TForm1::bsSkinEdit4Change(QObject*) { Clamp(bsSkinEdit4, "24", [](int v) { return v > 24; }); }
 
-// Calculate: moves the month calendar to the query date, whose change event
-// writes the report. The detour through May makes the last write change the
-// calendar even when it already showed the query date.
+// Calculate: the report of the query date at the query hour, with the month
+// calendar on that date.
 void TForm1::bsSkinButton2Click(QObject*) {
     bsSkinMemo1->Clear();
     ConvertEditToDate();
-    const quint16 month = QueryMonth;
-    const TDate date = EncodeDate(QueryYear, QueryMonth, QueryDay);  // throws for a date that does not exist
-    const unsigned changesBefore = CalendarChanges;
-    CnMonthCalendar1->SetDate(date);
-    CnMonthCalendar1->SetDate(EncodeDate(QueryYear, 5, QueryDay));  // May has every day 1..31
-    CnMonthCalendar1->SetDate(date);
-    if (CalendarChanges == changesBefore) Calc();  // May, and the calendar held the date already
-    bsSkinEdit2->SetText(QString::number(month));
+    ShowReport(EncodeDate(QueryYear, QueryMonth, QueryDay));  // throws for a date that does not exist
+}
+
+// Moves the month calendar to Day and writes the report of Day once, whether
+// the calendar showed it already or not: the calendar's change event writes
+// it when the calendar moves. The calendar steps there as its navigation
+// does, so that the highlight leaves the cell of a day clicked before.
+void TForm1::ShowReport(TDate Day) {
+    if (CnMonthCalendar1->Date() == Day)
+        CnMonthCalendar1Click(nullptr);
+    else
+        CnMonthCalendar1->StepTo(Day);
 }
 
 // Today's date and hour of the last refresh into the inputs (each runs its

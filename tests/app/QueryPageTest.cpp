@@ -2,7 +2,9 @@
 // pasting, Enter, the buttons and clicks on the month calendar.
 #include <QApplication>
 #include <QClipboard>
+#include <QPaintEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -22,6 +24,17 @@
 namespace {
 
 std::vector<std::string> Expected(int y, int m, int d, int h) { return DateReportLines(y, m, d, h); }
+
+// Collects the regions a widget paints.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder(QWidget* W, QRegion& Painted) : painted(Painted) { W->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(E)->region();
+        return false;
+    }
+    QRegion& painted;
+};
 
 class QueryPage : public WindowFixture {
 protected:
@@ -164,6 +177,41 @@ TEST_F(QueryPage, CalculateOnTheDateTheCalendarShowsRewritesTheReportAlsoInMay) 
         form->bsSkinMemo1->Clear();
         ClickCalculate();  // the calendar already shows the date
         EXPECT_EQ(Report(), Expected(2024, std::stoi(month), 18, 6)) << month;
+    }
+}
+
+// Calculate went through May and back, three moves of the calendar, so that
+// its last move always wrote the report and repainted the grid.
+TEST_F(QueryPage, CalculateMovesTheCalendarAtMostOnceAndWritesTheReportOnce) {
+    TCnMonthCalendar* cal = form->CnMonthCalendar1;
+    // A click leaves the highlight painted where the mouse put it.
+    QTest::mouseClick(cal, Qt::LeftButton, {}, cal->CellRect(cal->CellIndexOf(EncodeDate(2024, 9, 10))).center());
+    int reports = 0;
+    QObject::connect(form->bsSkinMemo1, &QPlainTextEdit::textChanged, [&] {
+        if (form->bsSkinMemo1->Lines().size() == 1) ++reports;
+    });
+    QSignalSpy moves(cal, &TCnMonthCalendar::changed);
+    QRegion painted;
+    PaintRecorder recorder(cal, painted);
+    const struct {
+        const char* day;
+        int moves;
+    } rows[] = {{"20", 1}, {"20", 0}};
+    for (const auto& r : rows) {
+        Type(form->bsSkinEdit3, r.day);
+        QCoreApplication::processEvents();
+        reports = 0;
+        moves.clear();
+        painted = QRegion();
+        ClickCalculate();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(moves.count(), r.moves) << r.moves;
+        EXPECT_EQ(reports, 1) << r.moves;
+        EXPECT_EQ(Report(), Expected(2024, 9, 20, 10)) << r.moves;
+        if (r.moves == 1) {
+            EXPECT_TRUE(painted.contains(cal->CellRect(cal->CellIndexOf(EncodeDate(2024, 9, 10)))));
+            EXPECT_TRUE(painted.contains(cal->CellRect(cal->CellIndexOf(EncodeDate(2024, 9, 20)))));
+        }
     }
 }
 
