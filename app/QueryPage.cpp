@@ -5,7 +5,6 @@
 #include "platform/Edit.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
-#include "platform/TextFormat.h"
 #include "platform/UpDown.h"
 
 namespace {
@@ -18,13 +17,30 @@ bool Accepted(QChar Key) {
            c == u'\x16' || c == u'\x18';
 }
 
-// Replaces an input's number by Limit when Replace says so; then puts the caret
-// at the end. A text that is no integer is left alone, caret and all.
-template <typename Replace>
-void Clamp(TEdit* Edit, const char* Limit, Replace replace) {
-    int value;
-    if (!TryStrToInt(Edit->Text().toStdString(), value)) return;
-    if (replace(value)) Edit->SetText(QString::fromLatin1(Limit));  // runs this clamp once more
+// The rule of an input's text, however it came (typed, pasted, dropped,
+// committed by an input method, set by the program or a screen reader): only
+// its digits stay; a number above Max, however long, or 0 where ZeroIsMax,
+// becomes Max; then the caret goes to the end. A text without digits is left
+// alone, caret and all.
+void KeepInRange(TEdit* Edit, int Max, bool ZeroIsMax) {
+    const QString text = Edit->Text();
+    QString digits;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9') digits += c;
+    if (digits != text) {
+        Edit->SetText(digits);  // runs this rule again
+        return;
+    }
+    if (digits.isEmpty()) return;
+    int value = 0;
+    for (const QChar c : digits) {
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > Max) break;  // and never overflows
+    }
+    if (value > Max || (ZeroIsMax && value == 0)) {
+        Edit->SetText(QString::number(Max));  // runs this rule again
+        return;
+    }
     Edit->SelectEnd();
 }
 
@@ -43,10 +59,10 @@ void TForm1::bsSkinEdit1KeyPress(QObject*, QChar& Key) {
     }
 }
 
-void TForm1::bsSkinEdit1Change(QObject*) { Clamp(bsSkinEdit1, "2100", [](int v) { return v > 2100 || v == 0; }); }
-void TForm1::bsSkinEdit2Change(QObject*) { Clamp(bsSkinEdit2, "12", [](int v) { return v > 12; }); }
-void TForm1::bsSkinEdit3Change(QObject*) { Clamp(bsSkinEdit3, "31", [](int v) { return v > 31; }); }
-void TForm1::bsSkinEdit4Change(QObject*) { Clamp(bsSkinEdit4, "24", [](int v) { return v > 24; }); }
+void TForm1::bsSkinEdit1Change(QObject*) { KeepInRange(bsSkinEdit1, 2100, true); }
+void TForm1::bsSkinEdit2Change(QObject*) { KeepInRange(bsSkinEdit2, 12, false); }
+void TForm1::bsSkinEdit3Change(QObject*) { KeepInRange(bsSkinEdit3, 31, false); }
+void TForm1::bsSkinEdit4Change(QObject*) { KeepInRange(bsSkinEdit4, 24, false); }
 
 // Calculate: the report of the query date at the query hour, with the month
 // calendar on that date.

@@ -9,10 +9,12 @@
 
 namespace {
 
-// An input's integer, or Default for a text that is no integer; kept modulo
-// 65536, so a negative number becomes one no date accepts.
+// An input's number, or Default when it holds none. An input holds digits
+// only, and no number above its range, so nothing is negative or wraps.
 quint16 ReadInput(const TEdit* Edit, int Default) {
-    return static_cast<quint16>(StrToIntDef(Edit->Text().toStdString(), Default));
+    int value;
+    if (!TryStrToInt(Edit->Text().toStdString(), value) || value < 0 || value > 65535) return Default;
+    return static_cast<quint16>(value);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // pasting, Enter, the buttons and clicks on the month calendar.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -145,18 +148,6 @@ TEST_F(QueryPage, DatesThatDoNotExistLeaveTheReportEmpty) {
     }
 }
 
-TEST_F(QueryPage, LettersPastedIntoTheMonthStayAndCalculateTakesFebruary) {
-    QApplication::clipboard()->setText(QStringLiteral("ab"));
-    Type(form->bsSkinEdit2, "");
-    QTest::keyClick(form->bsSkinEdit2, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Text(form->bsSkinEdit2), "ab");
-    Type(form->bsSkinEdit3, "10");
-    ClickCalculate();
-    EXPECT_EQ(Report(), Expected(2024, 2, 10, 10));
-    EXPECT_EQ(Text(form->bsSkinEdit2), "2");
-    EXPECT_EQ(CalendarDate(), EncodeDate(2024, 2, 10));
-}
-
 TEST_F(QueryPage, EnterCalculatesOnlyWhileTheYearHoldsText) {
     Query("2000", "5", "5", "8");
     Type(form->bsSkinEdit1, "");
@@ -272,14 +263,58 @@ TEST_F(QueryPage, SpinnersWriteTheirPositionThroughTheClamp) {
     EXPECT_EQ(Text(form->bsSkinEdit3), "31");
 }
 
-TEST_F(QueryPage, ANegativeNumberPastedIsKeptModulo65536AndRefused) {
-    QApplication::clipboard()->setText(QStringLiteral("-1"));
-    Type(form->bsSkinEdit3, "");
-    QTest::keyClick(form->bsSkinEdit3, Qt::Key_V, Qt::ControlModifier);
-    ClickCalculate();
-    EXPECT_EQ(form->QueryDay, 65535);
-    EXPECT_EQ(errors, std::vector<std::string>{"Invalid argument to date encode"});
-    EXPECT_TRUE(Report().empty());
+// Pasted text went past the filter of typed text: "-65535" in the hour input
+// gave a report for hour 65535, a megabyte of 9s one for hour 0, and "--" in
+// the month input one for February.
+TEST_F(QueryPage, PastedDroppedAndInputMethodTextGetsTheCheckOfTypedText) {
+    const auto paste = [](TEdit* Edit, const QString& Text) {
+        QApplication::clipboard()->setText(Text);
+        QTest::keyClick(Edit, Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto drop = [](TEdit* Edit, const QString& Text) {  // at the start of the input
+        QMimeData data;
+        data.setText(Text);
+        QDragEnterEvent enter(QPoint(1, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Edit, &enter);
+        QDropEvent dropped(QPoint(1, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Edit, &dropped);
+    };
+    const auto commit = [](TEdit* Edit, const QString& Text) {
+        QInputMethodEvent event;
+        event.setCommitString(Text);
+        QApplication::sendEvent(Edit, &event);
+    };
+    const struct {
+        const char* how;
+        std::function<void(TEdit*, const QString&)> insert;
+    } ways[] = {{"paste", paste}, {"drop", drop}, {"input method", commit}};
+    // Into an input showing today's number, all of it selected (a drop goes
+    // in before it).
+    const struct {
+        TEdit* edit;
+        QString text;
+        const char* shown;
+        int Y, M, D, H;
+    } rows[] = {
+        {form->bsSkinEdit4, QStringLiteral("-65535"), "24", 2024, 9, 18, 24},
+        {form->bsSkinEdit4, QString(1 << 20, u'9'), "24", 2024, 9, 18, 24},
+        {form->bsSkinEdit2, QStringLiteral("--"), "9", 2024, 9, 18, 10},  // nothing kept: nothing changes
+        {form->bsSkinEdit2, QStringLiteral("1-2"), "12", 2024, 12, 18, 10},
+        {form->bsSkinEdit1, QStringLiteral("20-24"), "2024", 2024, 9, 18, 10},
+    };
+    for (const auto& way : ways) {
+        for (const auto& r : rows) {
+            QTest::mouseClick(form->bsSkinButton1, Qt::LeftButton);  // today everywhere
+            r.edit->setFocus();
+            r.edit->selectAll();
+            way.insert(r.edit, r.text);
+            const std::string what = std::string(way.how) + " of " + r.text.left(8).toStdString();
+            EXPECT_EQ(Text(r.edit), r.shown) << what;
+            ClickCalculate();
+            EXPECT_EQ(Report(), Expected(r.Y, r.M, r.D, r.H)) << what;
+        }
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
