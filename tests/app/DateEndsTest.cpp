@@ -26,7 +26,7 @@ class DateEnds : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        cal = form->CnMonthCalendar1;
+        cal = calendar;
     }
 
     // Everything a failed step must leave as it was.
@@ -38,7 +38,7 @@ protected:
     };
     TState State() const {
         std::vector<std::string> inputs;
-        for (const TEdit* e : {form->bsSkinEdit1, form->bsSkinEdit2, form->bsSkinEdit3, form->bsSkinEdit4})
+        for (const TEdit* e : {yearInput, monthInput, dayInput, hourInput})
             inputs.push_back(e->Text().toStdString());
         return {cal->Date(), cal->FirstDate(), cal->ViewDate(), Report(), inputs};
     }
@@ -99,7 +99,7 @@ TEST_F(DateEnds, TheFirstDayPaintsWithBlankCellsBeforeIt) {
 TEST_F(DateEnds, TheLastDayPaintsWithoutLunarTextsAndBlankCellsAfterIt) {
     cal->SetDate(EncodeDate(9999, 12, 31));
     // The inputs take the calendar's day through their clamps: the year 9999 becomes 2100.
-    EXPECT_EQ(form->bsSkinEdit1->Text(), "2100");
+    EXPECT_EQ(yearInput->Text(), "2100");
     EXPECT_EQ(Report(), DateReportLines(2100, 12, 31, 10));
     const QImage image = Grab();
     EXPECT_TRUE(errors.empty());

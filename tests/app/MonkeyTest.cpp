@@ -96,11 +96,11 @@ protected:
         WindowFixture::SetUp();
         form->activateWindow();  // mnemonics belong to the active window
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        edits = {form->bsSkinEdit1, form->bsSkinEdit2, form->bsSkinEdit3, form->bsSkinEdit4};
+        edits = {yearInput, monthInput, dayInput, hourInput};
 
         // The hour the report was written for: the hour input's at that moment.
         reportHour = HourInput();
-        QObject::connect(form->bsSkinMemo1, &QPlainTextEdit::textChanged, [this] { reportHour = HourInput(); });
+        QObject::connect(reportArea, &QPlainTextEdit::textChanged, [this] { reportHour = HourInput(); });
         // A context menu or any other popup that a click opens is closed again.
         popupCloser.setInterval(20);
         QObject::connect(&popupCloser, &QTimer::timeout, [this] {
@@ -122,7 +122,7 @@ protected:
     bool Chance(int Percent) { return Uniform(0, 99) < Percent; }
 
     // The hour as the window reads it: the input's integer, 0 for no integer, modulo 65536.
-    int HourInput() const { return static_cast<quint16>(StrToIntDef(form->bsSkinEdit4->Text().toStdString(), 0)); }
+    int HourInput() const { return static_cast<quint16>(StrToIntDef(hourInput->Text().toStdString(), 0)); }
 
     QWidget* Focused() const {
         QWidget* w = QApplication::focusWidget();
@@ -144,13 +144,13 @@ protected:
         const int where = Uniform(0, 99);
         if (where < 40) return {Uniform(-5, 804), Uniform(-5, 574)};
         if (where < 75) {
-            const QRect cal = form->CnMonthCalendar1->geometry();
+            const QRect cal = calendar->geometry();
             return {Uniform(cal.left(), cal.right()), Uniform(cal.top(), cal.bottom())};
         }
-        QWidget* controls[] = {form->bsSkinEdit1, form->bsSkinEdit2,   form->bsSkinEdit3, form->bsSkinEdit4,
-                               form->UpDown1,     form->UpDown2,       form->UpDown3,     form->UpDown4,
-                               form->bsSkinButton2, form->bsSkinButton1, form->bsSkinMemo1,
-                               form->bsSkinPageControl1->tabBar()};
+        QWidget* controls[] = {yearInput, monthInput,   dayInput, hourInput,
+                               yearSpinner,     monthSpinner,       daySpinner,     hourSpinner,
+                               queryButton, todayButton, reportArea,
+                               pages->tabBar()};
         QWidget* w = controls[Uniform(0, std::size(controls) - 1)];
         const QPoint local(Uniform(0, std::max(0, w->width() - 1)), Uniform(0, std::max(0, w->height() - 1)));
         return w->mapTo(form.get(), local);
@@ -345,14 +345,14 @@ protected:
         else if (e < 880) Drag();
         else if (e < 920) Click(RandomControlPoint(), Qt::LeftButton, Qt::NoModifier);
         else if (e < 950) {
-            QWidget* button = Chance(70) ? form->bsSkinButton2 : form->bsSkinButton1;
+            QWidget* button = Chance(70) ? queryButton : todayButton;
             Click(button->mapTo(form.get(), button->rect().center()), Qt::LeftButton, Qt::NoModifier);
         }
         else if (e < 975) QTest::keyClick(edits[Uniform(0, 3)], Qt::Key_Return);
         else if (e < 980) Mnemonic();
         else Wheel();
         // A mnemonic presses its button as a click does, a moment later.
-        for (TButton* b : {form->bsSkinButton2, form->bsSkinButton1})
+        for (TButton* b : {queryButton, todayButton})
             if (b->isDown()) Expect(QTest::qWaitFor([b] { return !b->isDown(); }, 1000), "a button stays down");
         QCoreApplication::processEvents();  // paint what changed
     }
@@ -365,7 +365,7 @@ protected:
     }
 
     void CheckCalendar(bool Held = false) {
-        const TCnMonthCalendar* cal = form->CnMonthCalendar1;
+        const TCnMonthCalendar* cal = calendar;
         const TDate date = cal->Date();
         int y, m, d;
         Expect(date == DatePart(date) && DecodeDate(date, y, m, d), "the calendar's date " + std::to_string(date));
@@ -381,9 +381,9 @@ protected:
     }
 
     void CheckReport() {
-        const QStringList& lines = form->bsSkinMemo1->Lines();
+        const QStringList& lines = reportArea->Lines();
         if (lines.isEmpty()) return;
-        const TCnMonthCalendar* cal = form->CnMonthCalendar1;
+        const TCnMonthCalendar* cal = calendar;
         // The calendar's year goes through the year input, whose clamp makes
         // every year after 2100 into 2100.
         const int year = std::min<int>(cal->Year(), 2100);
@@ -408,15 +408,15 @@ protected:
     // Each input holds a number its clamp allows, or no number.
     void CheckInputs() {
         struct Limit { TEdit* edit; int max; bool noZero; } limits[] = {
-            {form->bsSkinEdit1, 2100, true}, {form->bsSkinEdit2, 12, false},
-            {form->bsSkinEdit3, 31, false},  {form->bsSkinEdit4, 24, false}};
+            {yearInput, 2100, true}, {monthInput, 12, false},
+            {dayInput, 31, false},  {hourInput, 24, false}};
         for (const Limit& l : limits) {
             int v;
             if (TryStrToInt(l.edit->Text().toStdString(), v))
                 Expect(v <= l.max && !(l.noZero && v == 0),
                        l.edit->objectName().toStdString() + " holds " + l.edit->Text().toStdString());
         }
-        Expect(form->bsSkinEdit1->Text().size() <= 4, "the year input holds more than 4 characters");
+        Expect(yearInput->Text().size() <= 4, "the year input holds more than 4 characters");
     }
 
     void CheckErrors() {
@@ -448,7 +448,7 @@ TEST_F(Monkey, TwentyThousandRandomEventsLeaveTheWindowConsistent) {
         CheckReport();
         CheckInputs();
         CheckErrors();
-        ++yearsVisited[form->CnMonthCalendar1->Year() / 100];
+        ++yearsVisited[calendar->Year() / 100];
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const std::string& f : failures) ADD_FAILURE() << f;
