@@ -98,4 +98,8 @@ void TForm1::ShowNow() {
     calendar->SetDate(Now());
 }
 
-void TForm1::Tick() { todayPanel->Refresh(); }
+void TForm1::Tick() {
+    todayPanel->Refresh();
+    const TTodayPanel::TToday& today = todayPanel->Today();
+    calendar->SetTodayDate(EncodeDate(today.Year, today.Month, today.Day));  // does nothing but at midnight
+}

@@ -7,8 +7,9 @@
 // which tests find it. Creating the window lays out the controls, applies the
 // skin, fills the today panel, puts today into the inputs and moves the
 // calendar to the current moment, whose change writes today's report. A timer
-// refreshes the today panel every second. Screen readers find every control
-// named in the window's language (UiText).
+// refreshes the today panel every second and moves the calendar's frame of
+// today to the panel's day, which repaints the calendar only at midnight.
+// Screen readers find every control named in the window's language (UiText).
 //
 //   TForm1 form;      // today panel, inputs, calendar and report already show today
 //   form.show();
@@ -38,7 +39,7 @@ private:
     void Skin();
     // Today into the panel, the inputs and the calendar, and its report.
     void ShowNow();
-    // Every second: the today panel.
+    // Every second: the today panel, and the calendar's frame of today.
     void Tick();
 
     QFrame* splitter;

@@ -1,5 +1,7 @@
 // The today panel of the real window, for clocks fixed by the tests.
 #include <QGroupBox>
+#include <QImage>
+#include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -172,6 +174,57 @@ TEST_F(TodayPanel, ValueLabelsGrowToShowTheirWholeText) {
         EXPECT_EQ(label->height(), 19) << label->objectName().toStdString();
         EXPECT_LE(label->geometry().right(), Panel().width()) << label->objectName().toStdString();
     }
+}
+
+// The month calendar's frame of today stayed on yesterday after midnight
+// until the user moved the calendar.
+TEST_F(TodayPanel, TheMidnightTickMovesTheCalendarsFrameOfTodayAndNoOtherTickRepaintsIt) {
+    TForm1& f = FormAt(At(2024, 2, 24, 23, 59, 58));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto* cal = Control<TCnMonthCalendar>(f, "CnMonthCalendar1");
+    const TDate saturday = EncodeDate(2024, 2, 24), sunday = EncodeDate(2024, 2, 25);
+    const auto cell = [&](TDate Day) { return cal->CellRect(cal->CellIndexOf(Day)); };
+    // Whether every pixel on the border of a cell is the frame's red.
+    const auto framed = [&](TDate Day) {
+        const QImage shot = cal->grab().toImage();
+        const QRect r = cell(Day);
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y : {r.top(), r.bottom()})
+                if (shot.pixelColor(x, y) != QColor(255, 0, 0)) return false;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x : {r.left(), r.right()})
+                if (shot.pixelColor(x, y) != QColor(255, 0, 0)) return false;
+        return true;
+    };
+    QRegion painted;
+    struct Recorder : QObject {
+        QRegion& painted;
+        explicit Recorder(QRegion& Painted) : painted(Painted) {}
+        bool eventFilter(QObject*, QEvent* E) override {
+            if (E->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(E)->region();
+            return false;
+        }
+    } recorder(painted);
+    cal->installEventFilter(&recorder);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(framed(saturday));
+
+    painted = QRegion();
+    TickAt(At(2024, 2, 24, 23, 59, 59));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(painted.isEmpty()) << "a tick within the day repaints the calendar";
+    EXPECT_EQ(cal->TodayDate(), saturday);
+
+    TickAt(At(2024, 2, 25, 0, 0, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cal->TodayDate(), sunday);
+    EXPECT_TRUE(painted.contains(cell(saturday)));  // the old frame is wiped ...
+    EXPECT_TRUE(painted.contains(cell(sunday)));    // ... and the new one drawn
+    EXPECT_FALSE(framed(saturday));
+    EXPECT_TRUE(framed(sunday));
+    EXPECT_EQ(cal->Date(), saturday);  // the calendar's own date stays
+    cal->removeEventFilter(&recorder);
 }
 
 TEST_F(TodayPanel, Timer1RefreshesThePanelEverySecond) {
