@@ -83,7 +83,7 @@ void TQueryPage::CreateControls() {
         int UnitLeft;
     };
     const Input inputs[] = {
-        {yearInput, "bsSkinEdit1", 3, 46, yearSpinner, "UpDown1", 49, 17, 1, 2100, "bsSkinStdLabel1", "年", 71},
+        {yearInput, "bsSkinEdit1", 3, 46, yearSpinner, "UpDown1", 49, 17, 1, LastReportYear, "bsSkinStdLabel1", "年", 71},
         {monthInput, "bsSkinEdit2", 89, 50, monthSpinner, "UpDown2", 139, 16, 1, 12, "bsSkinStdLabel2", "月", 159},
         {dayInput, "bsSkinEdit3", 177, 38, daySpinner, "UpDown3", 215, 16, 1, 31, "bsSkinStdLabel3", "日", 237},
         {hourInput, "bsSkinEdit4", 255, 36, hourSpinner, "UpDown4", 291, 16, 0, 24, "bsSkinStdLabel4", "時", 313},
@@ -137,7 +137,7 @@ void TQueryPage::NameControls() {
 void TQueryPage::BindHandlers() {
     for (TEdit* edit : {yearInput, monthInput, dayInput, hourInput})
         edit->OnKeyPress = [this](QObject*, QChar& Key) { FilterKey(Key); };
-    yearInput->OnChange = [this](QObject*) { KeepInRange(yearInput, 2100, true); };
+    yearInput->OnChange = [this](QObject*) { KeepInRange(yearInput, LastReportYear, true); };
     monthInput->OnChange = [this](QObject*) { KeepInRange(monthInput, 12, false); };
     dayInput->OnChange = [this](QObject*) { KeepInRange(dayInput, 31, false); };
     hourInput->OnChange = [this](QObject*) { KeepInRange(hourInput, 24, false); };
@@ -202,6 +202,14 @@ void TQueryPage::ShowReport(TDate Day) {
 }
 
 void TQueryPage::ReportCalendarDay() {
+    // The calendar goes on for millennia after the report's last year: past
+    // it the page says so instead of reporting another day, and the inputs
+    // keep the last date they held, which Calculate brings back.
+    if (calendar->Year() > LastReportYear) {
+        reportArea->Clear();
+        reportArea->AppendLine(QString::fromUtf8(ReportEndNotice));
+        return;
+    }
     yearInput->SetText(QString::number(calendar->Year()));
     monthInput->SetText(QString::number(calendar->Month()));
     dayInput->SetText(QString::number(calendar->Day()));

@@ -9,8 +9,9 @@
 // the query date and writes the report of that date at the query hour; Today
 // first puts today's date and hour into the inputs. When the calendar moves or
 // is clicked, the window asks the page for the report of the calendar's day
-// (ReportCalendarDay), which the page writes at the hour in its hour input.
-// Every control carries its layout name as objectName.
+// (ReportCalendarDay), which the page writes at the hour in its hour input;
+// for a day after 2100, where the report ends, the report area says so
+// instead. Every control carries its layout name as objectName.
 //
 //   TQueryPage page(calendar, todayPanel);
 //   page.ShowTodayInInputs();   // 2024 9 18 10
@@ -31,6 +32,11 @@ class TUpDown;
 class TQueryPage : public QWidget {
     Q_OBJECT
 public:
+    // The last year the report covers, that of the lunar table, and what the
+    // report area says for a calendar day after it.
+    static constexpr int LastReportYear = 2100;
+    static constexpr const char* ReportEndNotice = "報告只到 2100 年";
+
     // Calendar: the calendar that Calculate moves and whose day is reported.
     // Today: the panel whose date and hour the Today button takes.
     TQueryPage(TCnMonthCalendar* Calendar, const TTodayPanel* Today, QWidget* Parent = nullptr);
@@ -43,7 +49,7 @@ public:
     // report area empty and the calendar where it was.
     void Calculate();
     // The calendar's day into the year, month and day inputs, and its report
-    // at the hour in the hour input.
+    // at the hour in the hour input; after 2100 the report's end instead.
     void ReportCalendarDay();
 
     // Tab goes from Previous through the inputs, the buttons and the report area.

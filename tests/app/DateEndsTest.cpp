@@ -11,6 +11,7 @@
 
 #include "app/DateReport.h"
 #include "app/Form1.h"
+#include "app/QueryPage.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Edit.h"
@@ -98,9 +99,9 @@ TEST_F(DateEnds, TheFirstDayPaintsWithBlankCellsBeforeIt) {
 
 TEST_F(DateEnds, TheLastDayPaintsWithoutLunarTextsAndBlankCellsAfterIt) {
     cal->SetDate(EncodeDate(9999, 12, 31));
-    // The inputs take the calendar's day through their clamps: the year 9999 becomes 2100.
-    EXPECT_EQ(yearInput->Text(), "2100");
-    EXPECT_EQ(Report(), DateReportLines(2100, 12, 31, 10));
+    // The report ends with 2100, and says so; the inputs keep today.
+    EXPECT_EQ(yearInput->Text(), "2024");
+    EXPECT_EQ(Report(), std::vector<std::string>{TQueryPage::ReportEndNotice});
     const QImage image = Grab();
     EXPECT_TRUE(errors.empty());
     int blank = 0, terms = 0;

@@ -5,9 +5,10 @@
 // one the window must still agree with itself:
 // - the month calendar's Year, Month, Day and first grid date are those of its
 //   Date, a whole day of the years 1..9999, with the highlight on it;
-// - the report area is empty (after a date error) or exactly the report of
-//   the calendar's date at the hour the hour input held when it was written;
-// - every input holds a number its clamp allows, or no number at all, and a
+// - the report area is empty (after a date error), says that the report ends
+//   with 2100 when the calendar's date is later, or holds exactly the report
+//   of the calendar's date at the hour the hour input held when it was written;
+// - every input holds digits only, a number its clamp allows or none, and a
 //   typed character outside digits and the editing keys changed nothing;
 // - the one error ever reported is the date error.
 #include <QApplication>
@@ -35,6 +36,7 @@
 
 #include "app/DateReport.h"
 #include "app/Form1.h"
+#include "app/QueryPage.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Clock.h"
@@ -121,8 +123,8 @@ protected:
     int Uniform(int Lo, int Hi) { return std::uniform_int_distribution<int>(Lo, Hi)(random); }
     bool Chance(int Percent) { return Uniform(0, 99) < Percent; }
 
-    // The hour as the window reads it: the input's integer, 0 for no integer, modulo 65536.
-    int HourInput() const { return static_cast<quint16>(StrToIntDef(hourInput->Text().toStdString(), 0)); }
+    // The hour as the window reads it: the input's number, 0 for none.
+    int HourInput() const { return StrToIntDef(hourInput->Text().toStdString(), 0); }
 
     QWidget* Focused() const {
         QWidget* w = QApplication::focusWidget();
@@ -384,14 +386,13 @@ protected:
         const QStringList& lines = reportArea->Lines();
         if (lines.isEmpty()) return;
         const TCnMonthCalendar* cal = calendar;
-        // The calendar's year goes through the year input, whose clamp makes
-        // every year after 2100 into 2100.
-        const int year = std::min<int>(cal->Year(), 2100);
-        if (cal->Year() > 2100) ++reportsOfClampedYear;
-        if (!IsValidDate(year, cal->Month(), cal->Day())) {
-            Expect(false, "a report for a day the clamped year lacks");
+        if (cal->Year() > TQueryPage::LastReportYear) {
+            ++reportsPastTheEnd;
+            Expect(lines.size() == 1 && lines[0] == QString::fromUtf8(TQueryPage::ReportEndNotice),
+                   "after 2100 the report area holds '" + lines[0].toStdString() + "'");
             return;
         }
+        const int year = cal->Year();
         const auto key = std::tuple(year, int{cal->Month()}, int{cal->Day()}, reportHour);
         auto cached = expected.find(key);
         if (cached == expected.end())
@@ -405,12 +406,17 @@ protected:
         if (reportHour != HourInput()) ++reportsOfEarlierHour;
     }
 
-    // Each input holds a number its clamp allows, or no number.
+    // Each input holds digits only: a number its clamp allows, or none.
     void CheckInputs() {
         struct Limit { TEdit* edit; int max; bool noZero; } limits[] = {
             {yearInput, 2100, true}, {monthInput, 12, false},
             {dayInput, 31, false},  {hourInput, 24, false}};
         for (const Limit& l : limits) {
+            for (const QChar c : l.edit->Text())
+                if (c < u'0' || c > u'9') {
+                    Expect(false, l.edit->objectName().toStdString() + " holds " + l.edit->Text().toStdString());
+                    break;
+                }
             int v;
             if (TryStrToInt(l.edit->Text().toStdString(), v))
                 Expect(v <= l.max && !(l.noZero && v == 0),
@@ -432,7 +438,7 @@ protected:
     int event = 0;
     int popups = 0;
     int mnemonics = 0;
-    int reportsOfClampedYear = 0;
+    int reportsPastTheEnd = 0;
     int reportsOfEarlierHour = 0;
     std::string action;  // what the current event is, for the failure messages
     std::vector<std::string> failures;
@@ -457,8 +463,8 @@ TEST_F(Monkey, TwentyThousandRandomEventsLeaveTheWindowConsistent) {
     // What the run went through, for whoever reads the log.
     int dateErrors = errorCounts.count(kDateError) ? errorCounts.at(kDateError) : 0;
     std::printf("%d events in %.1f s: %d date errors, %d popups closed, %d mnemonics, %d link clicks, "
-                "%d checks of a report of a clamped year, %d of a report at an earlier hour, %zu centuries\n",
-                event - 1, seconds, dateErrors, popups, mnemonics, links.opened, reportsOfClampedYear,
+                "%d checks of the report area after 2100, %d of a report at an earlier hour, %zu centuries\n",
+                event - 1, seconds, dateErrors, popups, mnemonics, links.opened, reportsPastTheEnd,
                 reportsOfEarlierHour, yearsVisited.size());
     EXPECT_GT(dateErrors, 0) << "the run never met the date error";
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 
 #include "app/DateReport.h"
 #include "app/Form1.h"
+#include "app/QueryPage.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Clock.h"
@@ -219,6 +221,55 @@ TEST_F(QueryPage, ClickingADayOfTheCalendarReportsItAtTheHourInput) {
     QTest::mouseClick(cal, Qt::LeftButton, {}, cal->CellRect(cal->CellIndexOf(october)).center());
     EXPECT_EQ(Report(), Expected(2024, 10, 3, 22));
     EXPECT_EQ(Text(monthInput), "10");
+}
+
+// From 16 December 2100 the calendar's ">" showed 2101年1月 while the report
+// stayed on a day of 2100: the year input's clamp made 2101 into 2100.
+TEST_F(QueryPage, AfterTheReportsLastYearTheReportSaysSoAndClaimsNoOtherDay) {
+    const std::vector<std::string> notice = {TQueryPage::ReportEndNotice};
+    const auto label = [&](const char* Name) {
+        return [&, Name] { QTest::mouseClick(calendar->findChild<QLabel*>(Name), Qt::LeftButton); };
+    };
+    const auto key = [&](Qt::Key Key) {
+        return [&, Key] {
+            calendar->setFocus();
+            QTest::keyClick(calendar, Key);
+        };
+    };
+    const auto clickOn = [&](TDate Day) {
+        return [&, Day] { QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->CellRect(calendar->CellIndexOf(Day)).center()); };
+    };
+    // Steps from 16 December 2100, and the day each leaves the calendar on.
+    const struct {
+        const char* how;
+        std::function<void()> step;
+        TDate shown;
+    } steps[] = {
+        {">", label("lblNextMonth"), EncodeDate(2101, 1, 16)},
+        {">>", label("lblNextYear"), EncodeDate(2101, 12, 16)},
+        {"Page Down", key(Qt::Key_PageDown), EncodeDate(2101, 1, 16)},
+        {"a click on a day of January", clickOn(EncodeDate(2101, 1, 1)), EncodeDate(2101, 1, 1)},
+    };
+    for (const auto& s : steps) {
+        Query("2100", "12", "16", "8");
+        ClickCalculate();
+        ASSERT_EQ(Report(), Expected(2100, 12, 16, 8));
+        s.step();
+        EXPECT_EQ(calendar->Date(), s.shown) << s.how;
+        EXPECT_EQ(Report(), notice) << s.how;
+        // The inputs keep the day of the last report, which Calculate brings back.
+        EXPECT_EQ(Text(yearInput) + "-" + Text(monthInput) + "-" + Text(dayInput), "2100-12-16") << s.how;
+        for (int month = 0; month < 3; ++month) {
+            calendar->NextMonth();
+            EXPECT_EQ(Report(), notice) << s.how << ", then " << month + 1 << " months on";
+        }
+    }
+    // Back in 2100 the report is that of the calendar's day again.
+    calendar->SetDate(EncodeDate(2101, 1, 31));
+    QTest::mouseClick(calendar->findChild<QLabel*>("lblPrevMonth"), Qt::LeftButton);
+    EXPECT_EQ(Report(), Expected(2100, 12, 31, 8));
+    EXPECT_EQ(Text(yearInput) + "-" + Text(monthInput) + "-" + Text(dayInput), "2100-12-31");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(QueryPage, ArrowKeysInTheCalendarRewriteTheReport) {
