@@ -122,6 +122,45 @@ TEST_F(QueryPage, NumbersAboveTheirRangeAreReplacedWithTheCaretAtTheEnd) {
     }
 }
 
+// Ctrl+A typed a control character that the key filter dropped: it selected
+// nothing, so a 5 typed into a day input showing 31 went after the 31, and
+// the clamp kept 31.
+TEST_F(QueryPage, RetypingAnInputReplacesItsNumberTheClampStillHolding) {
+    form->activateWindow();  // Tab moves the focus within the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto ctrlA = [](TEdit* Edit) {
+        Edit->setFocus();
+        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+    };
+    const auto tabFrom = [](TEdit* Previous, Qt::Key Key) {
+        return [Previous, Key](TEdit*) {
+            Previous->setFocus();
+            QTest::keyClick(Previous, Key);
+        };
+    };
+    const struct {
+        const char* how;
+        std::function<void(TEdit*)> select;
+        TEdit* edit;
+        const char *before, *typed, *shown;
+    } rows[] = {
+        {"Ctrl+A", ctrlA, dayInput, "31", "5", "5"},
+        {"Tab", tabFrom(monthInput, Qt::Key_Tab), dayInput, "31", "5", "5"},
+        {"Shift+Tab", tabFrom(hourInput, Qt::Key_Backtab), dayInput, "31", "5", "5"},
+        {"Ctrl+A", ctrlA, yearInput, "2100", "1999", "1999"},
+        {"Ctrl+A", ctrlA, yearInput, "2100", "2101", "2100"},
+        {"Tab", tabFrom(dayInput, Qt::Key_Tab), hourInput, "24", "25", "24"},
+    };
+    for (const auto& r : rows) {
+        Type(r.edit, r.before);
+        r.select(r.edit);
+        ASSERT_EQ(QApplication::focusWidget(), r.edit) << r.how;
+        EXPECT_EQ(r.edit->selectedText().toStdString(), r.before) << r.how;
+        QTest::keyClicks(r.edit, QString::fromLatin1(r.typed));
+        EXPECT_EQ(Text(r.edit), r.shown) << r.how << " and " << r.typed;
+    }
+}
+
 TEST_F(QueryPage, MonthZeroStaysAndCalculateReportsTheDateErrorLeavingEverythingElse) {
     const TDate before = CalendarDate();
     Type(monthInput, "0");
