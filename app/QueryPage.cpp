@@ -1,5 +1,9 @@
 #include "app/QueryPage.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "app/DateReport.h"
 #include "app/Layout.h"
 #include "app/TodayPanel.h"
