@@ -1,12 +1,20 @@
-// The query page: what the four inputs accept, how they keep their numbers in
-// range, the Calculate and Today buttons, and the month calendar's events.
-#include "app/Form1.h"
-#include "platform/DateTime.h"
+#include "app/QueryPage.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/DateReport.h"
+#include "app/Layout.h"
+#include "app/TodayPanel.h"
+#include "platform/Button.h"
 #include "platform/Edit.h"
+#include "platform/Font.h"
 #include "platform/Memo.h"
-#include "platform/PageControl.h"
 #include "platform/TextFormat.h"
+#include "platform/UiLanguage.h"
 #include "platform/UpDown.h"
+#include "widgets/CnMonthCalendar.h"
 
 namespace {
 
@@ -18,19 +26,141 @@ bool Accepted(QChar Key) {
            c == u'\x16' || c == u'\x18';
 }
 
-// Replaces an input's number by Limit when Replace says so; then puts the caret
-// at the end. A text that is no integer is left alone, caret and all.
-template <typename Replace>
-void Clamp(TEdit* Edit, const char* Limit, Replace replace) {
-    int value;
-    if (!TryStrToInt(Edit->Text().toStdString(), value)) return;
-    if (replace(value)) Edit->SetText(QString::fromLatin1(Limit));  // runs this clamp once more
+// The rule of an input's text, however it came (typed, pasted, dropped,
+// committed by an input method, set by the program or a screen reader): only
+// its digits stay; a number above Max, however long, or 0 where ZeroIsMax,
+// becomes Max; then the caret goes to the end. A text without digits is left
+// alone, caret and all.
+void KeepInRange(TEdit* Edit, int Max, bool ZeroIsMax) {
+    const QString text = Edit->Text();
+    QString digits;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9') digits += c;
+    if (digits != text) {
+        Edit->SetText(digits);  // runs this rule again
+        return;
+    }
+    if (digits.isEmpty()) return;
+    int value = 0;
+    for (const QChar c : digits) {
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > Max) break;  // and never overflows
+    }
+    if (value > Max || (ZeroIsMax && value == 0)) {
+        Edit->SetText(QString::number(Max));  // runs this rule again
+        return;
+    }
     Edit->SelectEnd();
+}
+
+// An input's number, or Default when it holds none. An input holds digits
+// only, and no number above its range, so nothing is negative or wraps.
+quint16 ReadInput(const TEdit* Edit, int Default) {
+    int value;
+    if (!TryStrToInt(Edit->Text().toStdString(), value) || value < 0 || value > 65535) return Default;
+    return static_cast<quint16>(value);
 }
 
 }  // namespace
 
-void TForm1::bsSkinEdit1KeyPress(QObject*, QChar& Key) {
+TQueryPage::TQueryPage(TCnMonthCalendar* Calendar, const TTodayPanel* Today, QWidget* Parent)
+    : QWidget(Parent), calendar(Calendar), todayPanel(Today) {
+    setObjectName(QStringLiteral("月歷尋找"));
+    CreateControls();
+    NameControls();
+    BindHandlers();
+}
+
+void TQueryPage::CreateControls() {
+    // One row of inputs at the top of the page, in the skin's font.
+    const QFont skinFont = CellHeightFont(Arial, 14);
+    constexpr int RowTop = 3, RowHeight = 18;
+    struct Input {
+        TEdit*& Edit;
+        const char* EditName;
+        int EditLeft, EditWidth;
+        TUpDown*& Spin;
+        const char* SpinName;
+        int SpinLeft, SpinWidth, Min, Max;
+        const char* UnitName;
+        const char* UnitCaption;
+        int UnitLeft;
+    };
+    const Input inputs[] = {
+        {yearInput, "bsSkinEdit1", 3, 46, yearSpinner, "UpDown1", 49, 17, 1, LastReportYear, "bsSkinStdLabel1", "年", 71},
+        {monthInput, "bsSkinEdit2", 89, 50, monthSpinner, "UpDown2", 139, 16, 1, 12, "bsSkinStdLabel2", "月", 159},
+        {dayInput, "bsSkinEdit3", 177, 38, daySpinner, "UpDown3", 215, 16, 1, 31, "bsSkinStdLabel3", "日", 237},
+        {hourInput, "bsSkinEdit4", 255, 36, hourSpinner, "UpDown4", 291, 16, 0, 24, "bsSkinStdLabel4", "時", 313},
+    };
+    for (const Input& in : inputs) {
+        in.Edit = Named(new TEdit(this), in.EditName);
+        in.Edit->setGeometry(in.EditLeft, RowTop, in.EditWidth, RowHeight);
+        in.Edit->setFont(skinFont);
+        in.Spin = Named(new TUpDown(this), in.SpinName);
+        in.Spin->setGeometry(in.SpinLeft, RowTop, in.SpinWidth, RowHeight);
+        in.Spin->SetRange(in.Min, in.Max);
+        in.Spin->SetAssociate(in.Edit);
+        TLabel* unit = MakeLabel(this, in.UnitName, QString::fromUtf8(in.UnitCaption), in.UnitLeft, 8, 12, 13);
+        unit->setFont(skinFont);
+    }
+    yearInput->setMaxLength(4);
+
+    queryButton = Named(new TButton(QStringLiteral("計算(&C)"), this), "bsSkinButton2");
+    queryButton->setGeometry(331, RowTop, 53, RowHeight);
+    todayButton = Named(new TButton(QStringLiteral("今天(&T)"), this), "bsSkinButton1");
+    todayButton->setGeometry(390, RowTop, 53, RowHeight);
+    for (TButton* button : {queryButton, todayButton}) button->setFont(skinFont);
+
+    reportArea = Named(new TMemo(this), "bsSkinMemo1");
+    reportArea->setGeometry(-1, 27, 444, 522);
+    reportArea->setFont(CellHeightFont(MingLiU, 16));
+}
+
+// What screen readers call the controls that have no caption of their own.
+void TQueryPage::NameControls() {
+    const auto ui = [](const char* Chinese, const char* English) { return QString::fromUtf8(UiText(Chinese, English)); };
+    const struct {
+        TEdit* edit;
+        TUpDown* spin;
+        const char *name, *up, *down, *englishName, *englishUp, *englishDown;
+    } inputs[] = {
+        {yearInput, yearSpinner, "年", "年加一", "年減一", "Year", "Year up", "Year down"},
+        {monthInput, monthSpinner, "月", "月加一", "月減一", "Month", "Month up", "Month down"},
+        {dayInput, daySpinner, "日", "日加一", "日減一", "Day", "Day up", "Day down"},
+        {hourInput, hourSpinner, "時", "時加一", "時減一", "Hour", "Hour up", "Hour down"},
+    };
+    for (const auto& in : inputs) {
+        in.edit->setAccessibleName(ui(in.name, in.englishName));
+        in.spin->SetButtonNames(ui(in.up, in.englishUp), ui(in.down, in.englishDown));
+    }
+    queryButton->setAccessibleName(ui("計算", "Calculate"));
+    todayButton->setAccessibleName(ui("今天", "Today"));
+    reportArea->setAccessibleName(ui("日期報告", "Date report"));
+}
+
+void TQueryPage::BindHandlers() {
+    for (TEdit* edit : {yearInput, monthInput, dayInput, hourInput})
+        edit->OnKeyPress = [this](QObject*, QChar& Key) { FilterKey(Key); };
+    yearInput->OnChange = [this](QObject*) { KeepInRange(yearInput, LastReportYear, true); };
+    monthInput->OnChange = [this](QObject*) { KeepInRange(monthInput, 12, false); };
+    dayInput->OnChange = [this](QObject*) { KeepInRange(dayInput, 31, false); };
+    hourInput->OnChange = [this](QObject*) { KeepInRange(hourInput, 24, false); };
+    queryButton->OnClick = [this](QObject*) { Calculate(); };
+    todayButton->OnClick = [this](QObject*) {
+        ShowTodayInInputs();
+        Calculate();
+    };
+}
+
+void TQueryPage::ChainFocusAfter(QWidget* Previous) {
+    for (QWidget* next : std::initializer_list<QWidget*>{yearInput, monthInput, dayInput, hourInput, queryButton,
+                                                         todayButton, reportArea}) {
+        setTabOrder(Previous, next);
+        Previous = next;
+    }
+}
+
+void TQueryPage::FilterKey(QChar& Key) {
     if (!Accepted(Key)) {
         Key = QChar();
         return;
@@ -39,61 +169,70 @@ void TForm1::bsSkinEdit1KeyPress(QObject*, QChar& Key) {
         // Enter types nothing; it calculates while the year input holds a text.
         // (The toolkit delivers one event per key: no separate character to discard.)
         Key = QChar();
-        if (!bsSkinEdit1->Text().isEmpty()) bsSkinButton2Click(nullptr);
+        if (!yearInput->Text().isEmpty()) Calculate();
     }
 }
 
-void TForm1::bsSkinEdit1Change(QObject*) { Clamp(bsSkinEdit1, "2100", [](int v) { return v > 2100 || v == 0; }); }
-void TForm1::bsSkinEdit2Change(QObject*) { Clamp(bsSkinEdit2, "12", [](int v) { return v > 12; }); }
-void TForm1::bsSkinEdit3Change(QObject*) { Clamp(bsSkinEdit3, "31", [](int v) { return v > 31; }); }
-void TForm1::bsSkinEdit4Change(QObject*) { Clamp(bsSkinEdit4, "24", [](int v) { return v > 24; }); }
-
-// Calculate: moves the month calendar to the query date, whose change event
-// writes the report. The detour through May makes the last write change the
-// calendar even when it already showed the query date.
-void TForm1::bsSkinButton2Click(QObject*) {
-    bsSkinMemo1->Clear();
-    ConvertEditToDate();
-    const quint16 month = QueryMonth;
-    const TDate date = EncodeDate(QueryYear, QueryMonth, QueryDay);  // throws for a date that does not exist
-    const unsigned changesBefore = CalendarChanges;
-    CnMonthCalendar1->SetDate(date);
-    CnMonthCalendar1->SetDate(EncodeDate(QueryYear, 5, QueryDay));  // May has every day 1..31
-    CnMonthCalendar1->SetDate(date);
-    if (CalendarChanges == changesBefore) Calc();  // May, and the calendar held the date already
-    bsSkinEdit2->SetText(QString::number(month));
+// Each input runs its rule; then the spinners.
+void TQueryPage::ShowTodayInInputs() {
+    const TTodayPanel::TToday& today = todayPanel->Today();
+    yearInput->SetText(QString::number(today.Year));
+    monthInput->SetText(QString::number(today.Month));
+    dayInput->SetText(QString::number(today.Day));
+    hourInput->SetText(QString::number(today.Hour));
+    yearSpinner->SetPosition(today.Year);
+    monthSpinner->SetPosition(today.Month);
+    daySpinner->SetPosition(today.Day);
+    hourSpinner->SetPosition(today.Hour);
 }
 
-// Today's date and hour of the last refresh into the inputs (each runs its
-// clamp) and their spinners.
-void TForm1::ShowTodayInInputs() {
-    bsSkinEdit1->SetText(QString::number(TodayYear));
-    bsSkinEdit2->SetText(QString::number(TodayMonth));
-    bsSkinEdit3->SetText(QString::number(TodayDay));
-    bsSkinEdit4->SetText(QString::number(TodayHour));
-    UpDown1->SetPosition(TodayYear);
-    UpDown2->SetPosition(TodayMonth);
-    UpDown3->SetPosition(TodayDay);
-    UpDown4->SetPosition(TodayHour);
+void TQueryPage::Calculate() {
+    reportArea->Clear();
+    ReadQuery();
+    ShowReport(EncodeDate(query.Year, query.Month, query.Day));  // throws for a date that does not exist
 }
 
-void TForm1::bsSkinButton1Click(QObject*) {
-    ShowTodayInInputs();
-    bsSkinButton2Click(nullptr);
+// Moves the month calendar to Day and writes the report of Day once, whether
+// the calendar showed it already or not: the calendar's change event writes
+// it when the calendar moves (the window passes it on while this page is in
+// front, and the page is in front whenever it calculates). The calendar steps
+// there as its navigation does, so that the highlight leaves the cell of a
+// day clicked before.
+void TQueryPage::ShowReport(TDate Day) {
+    if (calendar->Date() == Day)
+        ReportCalendarDay();
+    else
+        calendar->StepTo(Day);
 }
 
-void TForm1::bsSkinPageControl1Change(QObject*) {
-    if (bsSkinPageControl1->ActivePageIndex() == 0) bsSkinButton2Click(nullptr);
+void TQueryPage::ReportCalendarDay() {
+    // The calendar goes on for millennia after the report's last year: past
+    // it the page says so instead of reporting another day, and the inputs
+    // keep the last date they held, which Calculate brings back.
+    if (calendar->Year() > LastReportYear) {
+        reportArea->Clear();
+        reportArea->AppendLine(QString::fromUtf8(ReportEndNotice));
+        return;
+    }
+    yearInput->SetText(QString::number(calendar->Year()));
+    monthInput->SetText(QString::number(calendar->Month()));
+    dayInput->SetText(QString::number(calendar->Day()));
+    ReadQuery();
+    WriteReport();
 }
 
-// Serves both the change and the click of the month calendar: with the query
-// page in front, the calendar's day goes into the inputs and the report is
-// written for it at the hour in the hour input.
-void TForm1::CnMonthCalendar1Click(QObject*) {
-    if (bsSkinPageControl1->ActivePageIndex() != 0) return;
-    bsSkinEdit1->SetText(QString::number(CnMonthCalendar1->Year()));
-    bsSkinEdit2->SetText(QString::number(CnMonthCalendar1->Month()));
-    bsSkinEdit3->SetText(QString::number(CnMonthCalendar1->Day()));
-    ConvertEditToDate();
-    Calc();
+void TQueryPage::ReadQuery() {
+    query.Year = ReadInput(yearInput, 2010);
+    query.Month = ReadInput(monthInput, 2);
+    query.Day = ReadInput(dayInput, 15);
+    query.Hour = ReadInput(hourInput, 0);
+}
+
+// A date that does not exist leaves the report area empty and throws the
+// date error.
+void TQueryPage::WriteReport() {
+    reportArea->Clear();
+    const std::vector<std::string> lines = DateReportLines(query.Year, query.Month, query.Day, query.Hour);
+    for (const std::string& line : lines) reportArea->AppendLine(QString::fromStdString(line));
+    reportArea->ScrollToTop();  // the date and the lunar date first
 }

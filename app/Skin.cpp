@@ -4,8 +4,8 @@
 #include <QTextDocument>
 #include <utility>
 
-#include "app/Form1.h"
 #include "platform/Memo.h"
+#include "widgets/CnMonthCalendar.h"
 
 namespace {
 
@@ -303,21 +303,21 @@ QString SkinStyleSheet(const TSkinScheme& S) {
     return sheet;
 }
 
-void ApplySkin(TForm1* Form) {
+void ApplySkin(QWidget* Window, TCnMonthCalendar* Calendar, TMemo* ReportArea) {
     const TSkinScheme& scheme = IsDarkPalette(QGuiApplication::palette()) ? DarkScheme() : LightScheme();
     // Under a style sheet Qt hands no palette down from parent to child, and
     // it keeps each widget's palette as it found it when the sheet came: so
     // the sheet goes, every widget takes the scheme's palette, the sheet comes
     // back on top of it.
-    Form->setStyleSheet(QString());
+    Window->setStyleSheet(QString());
     const QPalette palette = SkinPalette(scheme);
-    Form->setPalette(palette);
-    for (QWidget* w : Form->findChildren<QWidget*>()) w->setPalette(palette);
-    Form->setStyleSheet(SkinStyleSheet(scheme));
-    TCnCalColors* colours = Form->CnMonthCalendar1->CalColors();
+    Window->setPalette(palette);
+    for (QWidget* w : Window->findChildren<QWidget*>()) w->setPalette(palette);
+    Window->setStyleSheet(SkinStyleSheet(scheme));
+    TCnCalColors* colours = Calendar->CalColors();
     colours->SetWeekTextColor(scheme.WeekText);
     colours->SetSundayColor(scheme.Sunday);
     colours->SetSaturdayColor(scheme.Saturday);
     colours->SetFestivalColor(scheme.Festival);
-    Form->bsSkinMemo1->document()->setDocumentMargin(ReportMargin);
+    ReportArea->document()->setDocumentMargin(ReportMargin);
 }

@@ -12,7 +12,7 @@
 // is slim and its text close to the edge, so that each line of the report's
 // solar-term table fits one row. Fonts are not part of it; the layout sets them.
 //
-//   ApplySkin(form);   // at creation, and again when the application palette changes
+//   ApplySkin(form, calendar, reportArea);   // at creation, and when the application palette changes
 #pragma once
 
 #include <QColor>
@@ -21,7 +21,9 @@
 
 #include "widgets/Color.h"
 
-class TForm1;
+class QWidget;
+class TCnMonthCalendar;
+class TMemo;
 
 struct TSkinScheme {
     bool Dark;
@@ -58,5 +60,7 @@ QString SkinStyleSheet(const TSkinScheme& Scheme);
 // The report area's space between its frame and its text, in pixels.
 inline constexpr qreal ReportMargin = 1;
 
-// Applies the scheme the application palette asks for.
-void ApplySkin(TForm1* Form);
+// Applies the scheme the application palette asks for to a window and every
+// widget in it; Calendar and ReportArea, two of them, take the calendar's own
+// colours and the report's margin.
+void ApplySkin(QWidget* Window, TCnMonthCalendar* Calendar, TMemo* ReportArea);

@@ -66,6 +66,12 @@ double ResidentMegabytes() {
     return 0;
 }
 
+// What the window's timer runs on a tick.
+void Tick(const TForm1& Form) {
+    TTimer* timer = Form.findChild<TTimer*>(QStringLiteral("Timer1"));
+    timer->OnTimer(timer);
+}
+
 double coldStartUpSeconds = 0;
 double coldResidentMegabytes = 0;
 
@@ -94,7 +100,7 @@ void Timer1Tick(benchmark::State& State) {
     TForm1 form;
     for (auto _ : State) {
         moment += 1.0 / 86400;
-        form.Timer1Timer(form.Timer1);
+        Tick(form);
     }
     SetClockSource({});
 }
@@ -109,7 +115,7 @@ void Timer1TickAndRepaint(benchmark::State& State) {
     watch.WaitForCompletePaint();
     for (auto _ : State) {
         moment += 1.0 / 86400;
-        form.Timer1Timer(form.Timer1);
+        Tick(form);
         QCoreApplication::processEvents();
     }
     SetClockSource({});

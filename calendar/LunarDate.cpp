@@ -189,7 +189,9 @@ std::optional<TCivilDate> CivilDateOfLunar(const TLunarDate& L) {
     // The bisection finds nothing where the month numbers of early centuries do
     // not rise steadily; a lunar year lies in its own civil year and the next,
     // so those are searched day by day (lunar year 0 lies in civil year 1).
-    if (L.Year < FirstLunarYear || L.Year > LastLunarYear) return std::nullopt;
+    if (L.Year < FirstLunarYear || L.Year > LastLunarYear || L.Month < 1 || L.Month > 12 || L.Day < 1 ||
+        L.Day > 30 || (L.IsLeap && LeapMonthOrZero(L.Year) != L.Month))
+        return std::nullopt;
     const int first = L.Year == 0 ? 1 : L.Year;
     for (TCivilDate day{first, 1, 1}; day.Year == first || day.Year == NextYear(first); day = NextDay(day))
         if (HasLunarDate(day, L)) return day;

@@ -1,9 +1,36 @@
 #include "platform/Edit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 #include "platform/Application.h"
+
+namespace {
+
+// The editing commands a line edit runs for a key: they type nothing, even
+// with Ctrl held. (Copy, cut and paste keep their control characters.)
+constexpr QKeySequence::StandardKey EditingCommands[] = {
+    QKeySequence::SelectAll,          QKeySequence::Deselect,          QKeySequence::Undo,
+    QKeySequence::Redo,               QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteEndOfLine,    QKeySequence::DeleteCompleteLine, QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,    QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
+    QKeySequence::MoveToStartOfBlock, QKeySequence::MoveToEndOfBlock,  QKeySequence::SelectStartOfBlock,
+    QKeySequence::SelectEndOfBlock,
+};
+
+bool IsEditingCommand(const QKeyEvent& Event) {
+    for (QKeySequence::StandardKey command : EditingCommands)
+        if (Event.matches(command)) return true;
+    return false;
+}
+
+}  // namespace
 
 TEdit::TEdit(QWidget* Parent) : QLineEdit(Parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -16,6 +43,7 @@ void TEdit::SetText(const QString& Text) { setText(Text); }
 void TEdit::SelectEnd() { setCursorPosition(static_cast<int>(text().size())); }
 
 QChar TEdit::TypedCharacter(const QKeyEvent& Event) {
+    if (IsEditingCommand(Event)) return QChar();
     const int key = Event.key();
     // Ctrl with a letter types the control character of that letter, whatever
     // text the platform attached to the event.
@@ -38,6 +66,7 @@ QChar TEdit::TypedCharacter(const QKeyEvent& Event) {
 QString TEdit::FilterTyped(const QString& Text) {
     QString kept;
     for (const QChar typed : Text) {
+        if (typed.category() == QChar::Other_Control) continue;
         QChar key = typed;
         bool completed = false;
         GuardHandler([&] {
@@ -49,12 +78,23 @@ QString TEdit::FilterTyped(const QString& Text) {
     return kept;
 }
 
+void TEdit::Paste(QClipboard::Mode Mode) {
+    if (isReadOnly()) return;
+    const QString kept = FilterTyped(QGuiApplication::clipboard()->text(Mode));
+    if (!kept.isEmpty()) insert(kept);
+}
+
 void TEdit::keyPressEvent(QKeyEvent* Event) {
+    if (!OnKeyPress) {
+        QLineEdit::keyPressEvent(Event);
+        return;
+    }
     const QChar typed = TypedCharacter(*Event);
+    const bool paste = Event->matches(QKeySequence::Paste);
     // A key that types several units at once (a character beyond 16 bits, a
     // composed sequence): the handler sees each unit, as it would have them
     // one by one, and only what it keeps is typed.
-    if (OnKeyPress && typed.isNull() && Event->text().size() > 1 &&
+    if (typed.isNull() && !paste && Event->text().size() > 1 &&
         !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         const QString kept = FilterTyped(Event->text());
         if (!kept.isEmpty()) {
@@ -64,8 +104,11 @@ void TEdit::keyPressEvent(QKeyEvent* Event) {
         Event->accept();
         return;
     }
-    if (!OnKeyPress || typed.isNull()) {
-        QLineEdit::keyPressEvent(Event);
+    if (typed.isNull()) {
+        if (paste)  // Shift+Insert: no character, but a text
+            Paste(QClipboard::Clipboard);
+        else
+            QLineEdit::keyPressEvent(Event);
         return;
     }
     QChar key = typed;
@@ -80,7 +123,12 @@ void TEdit::keyPressEvent(QKeyEvent* Event) {
         return;
     }
     if (key == typed) {
-        QLineEdit::keyPressEvent(Event);
+        if (paste) {
+            Paste(QClipboard::Clipboard);
+            Event->accept();
+        } else {
+            QLineEdit::keyPressEvent(Event);
+        }
         return;
     }
     QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
@@ -100,4 +148,59 @@ void TEdit::inputMethodEvent(QInputMethodEvent* Event) {
                              Event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
     Event->accept();
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* Event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste pastes what the handler keeps, as Ctrl+V does. (The
+    // menu's own connection is by name in Qt 6.4, by member elsewhere.)
+    if (OnKeyPress) {
+        for (QAction* action : menu->actions()) {
+            const bool pastes = disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+                                disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+            if (pastes) connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        }
+    }
+    menu->popup(Event->globalPos());
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* Event) {
+    // The middle button pastes the desktop's selection, where it has one.
+    if (OnKeyPress && Event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        Paste(QClipboard::Selection);
+        Event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(Event);
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent* Event) {
+    // A text of which the handler keeps nothing is refused at once.
+    if (OnKeyPress && Event->mimeData()->hasText() && FilterTyped(Event->mimeData()->text()).isEmpty()) {
+        Event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(Event);
+}
+
+void TEdit::dropEvent(QDropEvent* Event) {
+    if (!OnKeyPress || !Event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(Event);
+        return;
+    }
+    const QString kept = FilterTyped(Event->mimeData()->text());
+    if (kept.isEmpty()) {
+        Event->ignore();
+        return;
+    }
+    QMimeData filtered;
+    filtered.setText(kept);
+    QDropEvent replaced(Event->position(), Event->possibleActions(), &filtered, Event->buttons(),
+                        Event->modifiers());
+    QLineEdit::dropEvent(&replaced);
+    Event->setDropAction(replaced.dropAction());
+    Event->setAccepted(replaced.isAccepted());
 }

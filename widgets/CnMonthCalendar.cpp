@@ -43,6 +43,7 @@ TCnMonthCalendar::TCnMonthCalendar(QWidget* Parent) : QWidget(Parent) {
 
     FDate = Today();
     FViewDate = FDate;
+    FToday = FDate;
     FCalColors = new TCnCalColors(this);
     FCalColors->OnChange = [this] { CalColorsChanged(); };
     UpdateDateFields();
@@ -189,9 +190,14 @@ QString TCnMonthCalendar::TitleText() const {
     return FormatQ("yyyy", FDate) + QStringLiteral("年") + FormatQ("m", FDate) + QStringLiteral("月");
 }
 
-QString TCnMonthCalendar::WeekdayName(int Column) const {
-    return Q(WeekdayText(WeekdayOfDateTime(FFirstDate + Column)));
+int TCnMonthCalendar::ColumnWeekday(int Column) const {
+    // The days of a column are a week apart: one before 1 January 0001 (a
+    // blank cell) has the weekday of the day under it.
+    const TDate day = FFirstDate + Column;
+    return WeekdayOfDateTime(day < MinDateDays ? day + 7 : day);
 }
+
+QString TCnMonthCalendar::WeekdayName(int Column) const { return Q(WeekdayText(ColumnWeekday(Column))); }
 
 QFont TCnMonthCalendar::SizedFont(int PointSize, bool Bold) const {
     QFont f = font();

@@ -27,7 +27,9 @@
 // error goes to the application's error report instead.
 //
 // The date is kept as a whole day: a moment given to SetDate loses its time of
-// day, so the selected day is always highlighted.
+// day, so the selected day is always highlighted. Today's cell has a red
+// frame; the control reads the clock once, when it is made, and whoever owns
+// a clock moves the frame on (SetTodayDate).
 //
 //   TCnMonthCalendar cal;
 //   cal.OnChange = [&](QObject*) { report(cal.Year(), cal.Month(), cal.Day()); };
@@ -110,8 +112,17 @@ public:
     quint16 Month() const { return FMonth; }
     quint16 Day() const { return FDay; }
 
+    // --- Today, framed in red: the clock's day when the control was made,
+    // until SetTodayDate moves the frame (the main window does at midnight).
+    TDate TodayDate() const { return FToday; }
+    // Frames the whole day of Value instead, repainting the cell it leaves and
+    // the cell it takes; the day framed already repaints nothing.
+    void SetTodayDate(TDate Value);
+
     // --- Navigation. Each moves the date and raises OnChange; a step out of
-    // the years 1..9999 throws EDateError and changes nothing.
+    // the years 1..9999 throws EDateError and changes nothing. Unlike SetDate
+    // after a mouse click, each repaints the cell the highlight leaves.
+    void StepTo(TDate NewDate);  // to any day
     void PriorYear();
     void NextYear();
     void PriorMonth();
@@ -168,6 +179,11 @@ public:
     // The texts of the title band and of the weekday header's column 0..6.
     QString TitleText() const;
     QString WeekdayName(int Column) const;
+    // The weekday 0..6 (0 = Sunday) the header names above column 0..6: the
+    // calendar library's, which counts the days before 15 October 1582 as
+    // Julian dates, so that the header of March 1582 starts with 三. Sunday
+    // and Saturday colours follow it, not the column number.
+    int ColumnWeekday(int Column) const;
 
     // --- Geometry, in client pixels.
     // Recomputes the cells, the bands, the fitted font sizes and the label
@@ -253,8 +269,6 @@ private:
     void AnnounceFocusedCell();
     // The hover tooltip of the cell under a point; none outside the grid.
     void ShowCellToolTip(const QPoint& P, const QPoint& GlobalP);
-    // The navigation operations' common end: check the range, then set the date.
-    void StepTo(TDate NewDate);
     // The fonts of the four labels follow the layout and the title colour.
     void StyleLabels();
     void PlaceLabels();
@@ -272,10 +286,11 @@ private:
     const TPaintFonts& PaintFonts() const;
     void DrawFocusFrame(QPainter& Canvas, const QRect& R) const;
 
-    // The colours of one paint, looked up once for all cells.
+    // The colours of one paint, looked up once for all cells, and the ink of
+    // the shown month's days in each column.
     struct TCellInks {
         QColor Back, Text, Trailing, Sunday, Saturday, Select, SelectText, Festival;
-        TDate Today = 0;
+        std::array<QColor, ColumnCount> Column;
     };
     TCellInks CellInks() const;
     void PaintTitle(QPainter& Canvas, const TPaintFonts& Fonts) const;
@@ -284,6 +299,7 @@ private:
 
     TDate FDate = 0;
     TDate FViewDate = 0;
+    TDate FToday = 0;
     TCnCalColors* FCalColors = nullptr;
     quint16 FYear = 0;
     quint16 FMonth = 0;

@@ -71,6 +71,14 @@ void TCnMonthCalendar::Click() {
     emit clicked();
 }
 
+void TCnMonthCalendar::SetTodayDate(TDate Value) {
+    const TDate day = DatePart(Value);
+    if (day == FToday) return;
+    update(DateCellRect(FToday));  // an empty rectangle when the grid does not show it
+    FToday = day;
+    update(DateCellRect(FToday));
+}
+
 // --- Navigation ---------------------------------------------------------
 
 void TCnMonthCalendar::StepTo(TDate NewDate) {

@@ -6,7 +6,6 @@
 
 #include "calendar/CnCalendar.h"
 #include "calendar/DayTexts.h"
-#include "platform/Clock.h"
 #include "widgets/CnMonthCalendar.h"
 
 namespace {
@@ -177,9 +176,14 @@ void TCnMonthCalendar::DrawFocusFrame(QPainter& Canvas, const QRect& R) const {
 
 TCnMonthCalendar::TCellInks TCnMonthCalendar::CellInks() const {
     const TCnCalColors& C = *FCalColors;
-    return {DrawColor(C.BackColor()),      DrawColor(C.TextColor()),    DrawColor(C.TrailingTextColor()),
-            DrawColor(C.SundayColor()),    DrawColor(C.SaturdayColor()), DrawColor(C.DaySelectColor()),
-            DrawColor(C.DaySelectTextColor()), DrawColor(C.FestivalColor()), Today()};
+    TCellInks inks{DrawColor(C.BackColor()),      DrawColor(C.TextColor()),     DrawColor(C.TrailingTextColor()),
+                   DrawColor(C.SundayColor()),    DrawColor(C.SaturdayColor()), DrawColor(C.DaySelectColor()),
+                   DrawColor(C.DaySelectTextColor()), DrawColor(C.FestivalColor()), {}};
+    for (int c = 0; c < ColumnCount; ++c) {
+        const int weekday = ColumnWeekday(c);
+        inks.Column[c] = weekday == 0 ? inks.Sunday : weekday == 6 ? inks.Saturday : inks.Text;
+    }
+    return inks;
 }
 
 void TCnMonthCalendar::PaintTitle(QPainter& Canvas, const TPaintFonts& Fonts) const {
@@ -211,7 +215,7 @@ void TCnMonthCalendar::PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, con
     int y, m, d;
     const bool inCalendar = DecodeDate(D, y, m, d);
 
-    QColor ink = m != FMonth ? Inks.Trailing : c == 0 ? Inks.Sunday : c == 6 ? Inks.Saturday : Inks.Text;
+    QColor ink = m != FMonth ? Inks.Trailing : Inks.Column[c];
     if (D == FViewDate) {
         Canvas.fillRect(R, Inks.Select);
         ink = Inks.SelectText;
@@ -220,7 +224,7 @@ void TCnMonthCalendar::PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, con
     } else {
         Canvas.fillRect(R, Inks.Back);
     }
-    if (D == Inks.Today) {
+    if (D == FToday) {
         Canvas.setPen(QPen(QColor(255, 0, 0), 0));
         Canvas.setBrush(Qt::NoBrush);
         Canvas.drawRect(R.adjusted(0, 0, -1, -1));

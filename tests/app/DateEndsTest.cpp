@@ -11,6 +11,7 @@
 
 #include "app/DateReport.h"
 #include "app/Form1.h"
+#include "app/QueryPage.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Edit.h"
@@ -26,7 +27,7 @@ class DateEnds : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        cal = form->CnMonthCalendar1;
+        cal = calendar;
     }
 
     // Everything a failed step must leave as it was.
@@ -38,7 +39,7 @@ protected:
     };
     TState State() const {
         std::vector<std::string> inputs;
-        for (const TEdit* e : {form->bsSkinEdit1, form->bsSkinEdit2, form->bsSkinEdit3, form->bsSkinEdit4})
+        for (const TEdit* e : {yearInput, monthInput, dayInput, hourInput})
             inputs.push_back(e->Text().toStdString());
         return {cal->Date(), cal->FirstDate(), cal->ViewDate(), Report(), inputs};
     }
@@ -98,9 +99,9 @@ TEST_F(DateEnds, TheFirstDayPaintsWithBlankCellsBeforeIt) {
 
 TEST_F(DateEnds, TheLastDayPaintsWithoutLunarTextsAndBlankCellsAfterIt) {
     cal->SetDate(EncodeDate(9999, 12, 31));
-    // The inputs take the calendar's day through their clamps: the year 9999 becomes 2100.
-    EXPECT_EQ(form->bsSkinEdit1->Text(), "2100");
-    EXPECT_EQ(Report(), DateReportLines(2100, 12, 31, 10));
+    // The report ends with 2100, and says so; the inputs keep today.
+    EXPECT_EQ(yearInput->Text(), "2024");
+    EXPECT_EQ(Report(), std::vector<std::string>{TQueryPage::ReportEndNotice});
     const QImage image = Grab();
     EXPECT_TRUE(errors.empty());
     int blank = 0, terms = 0;

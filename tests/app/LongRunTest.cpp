@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/Form1.h"
+#include "app/TodayPanel.h"
 #include "calendar/CnCalendar.h"
 #include "platform/Clock.h"
 #include "platform/FormatDateTime.h"
@@ -23,6 +24,7 @@
 #include "platform/LocaleNames.h"
 #include "platform/TextFormat.h"
 #include "platform/Timer.h"
+#include "tests/app/WindowFixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kFreedMemoryIsReturned = false;
@@ -54,7 +56,7 @@ TDateTime MomentAt(TDate Day, long Seconds) {
 }
 
 // What the panel's labels must show at a moment, computed afresh from the
-// library and the date services, in the order of Labels() below.
+// library and the date services, in the order of kValueNames below.
 std::array<std::string, 12> TodayTexts(TDateTime Now) {
     int y, m, d, h, mi, s, ms;
     DecodeDate(Now, y, m, d);
@@ -77,11 +79,10 @@ std::array<std::string, 12> TodayTexts(TDateTime Now) {
             TaiShenTextOf(y, m, d)};
 }
 
-std::array<const TLabel*, 12> Labels(const TForm1& F) {
-    return {F.bsSkinStdLabel24, F.bsSkinStdLabel18, F.bsSkinStdLabel17, F.bsSkinStdLabel23,
-            F.bsSkinStdLabel22, F.bsSkinStdLabel21, F.bsSkinStdLabel20, F.bsSkinStdLabel34,
-            F.bsSkinStdLabel35, F.bsSkinStdLabel36, F.bsSkinStdLabel37, F.bsSkinStdLabel38};
-}
+// The panel's value labels, in the order of TodayTexts.
+constexpr const char* kValueNames[12] = {"bsSkinStdLabel24", "bsSkinStdLabel18", "bsSkinStdLabel17", "bsSkinStdLabel23",
+                                         "bsSkinStdLabel22", "bsSkinStdLabel21", "bsSkinStdLabel20", "bsSkinStdLabel34",
+                                         "bsSkinStdLabel35", "bsSkinStdLabel36", "bsSkinStdLabel37", "bsSkinStdLabel38"};
 
 class LongRun : public ::testing::Test {
 protected:
@@ -109,17 +110,20 @@ TEST_F(LongRun, AHundredThousandTicksKeepThePanelRightAndTheMemoryFlat) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
+    std::array<const TLabel*, 12> labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = Control<TLabel>(form, kValueNames[i]);
+    const TTodayPanel::TToday& today = Control<TTodayPanel>(form, "GroupBox1")->Today();
+
     QCoreApplication::processEvents();
     const long atStart = ResidentBytes();
     int wrong = 0;
     const auto began = std::chrono::steady_clock::now();
     for (int tick = 1; tick <= kTicks; ++tick) {
         clock = MomentAt(day, start + tick);
-        form.Timer1Timer(form.Timer1);
+        Tick(form);
         if (tick % 100 == 0) QCoreApplication::processEvents();  // paint now and then, as the desktop would
 
         const auto want = TodayTexts(clock);
-        const auto labels = Labels(form);
         for (std::size_t i = 0; i < want.size(); ++i) {
             if (labels[i]->Caption().toStdString() != want[i] && ++wrong <= 5)
                 ADD_FAILURE() << "tick " << tick << ": " << labels[i]->objectName().toStdString() << " shows '"
@@ -127,9 +131,8 @@ TEST_F(LongRun, AHundredThousandTicksKeepThePanelRightAndTheMemoryFlat) {
         }
         int y, m, d;
         DecodeDate(clock, y, m, d);
-        if ((form.TodayYear != y || form.TodayMonth != m || form.TodayDay != d) && ++wrong <= 5)
-            ADD_FAILURE() << "tick " << tick << ": today is " << form.TodayYear << "-" << form.TodayMonth << "-"
-                          << form.TodayDay;
+        if ((today.Year != y || today.Month != m || today.Day != d) && ++wrong <= 5)
+            ADD_FAILURE() << "tick " << tick << ": today is " << today.Year << "-" << today.Month << "-" << today.Day;
     }
     QCoreApplication::processEvents();
     const long end = ResidentBytes();
@@ -139,9 +142,9 @@ TEST_F(LongRun, AHundredThousandTicksKeepThePanelRightAndTheMemoryFlat) {
 
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss", clock), "2014-02-01 01:46:40");
-    EXPECT_EQ(form.bsSkinStdLabel24->Caption().toStdString(), "01-February-2014 (Saturday)");
-    EXPECT_EQ(form.bsSkinStdLabel23->Caption().toStdString(), "2014 年 1 月 初二");
-    EXPECT_EQ(form.bsSkinStdLabel22->Caption().toStdString(), "癸巳 (馬)");  // before 立春, in the year of the horse
+    EXPECT_EQ(labels[0]->Caption().toStdString(), "01-February-2014 (Saturday)");
+    EXPECT_EQ(labels[3]->Caption().toStdString(), "2014 年 1 月 初二");
+    EXPECT_EQ(labels[4]->Caption().toStdString(), "癸巳 (馬)");  // before 立春, in the year of the horse
     if (kFreedMemoryIsReturned) {
         EXPECT_LE(end - atStart, 1 << 20);
     }

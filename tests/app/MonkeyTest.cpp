@@ -5,9 +5,10 @@
 // one the window must still agree with itself:
 // - the month calendar's Year, Month, Day and first grid date are those of its
 //   Date, a whole day of the years 1..9999, with the highlight on it;
-// - the report area is empty (after a date error) or exactly the report of
-//   the calendar's date at the hour the hour input held when it was written;
-// - every input holds a number its clamp allows, or no number at all, and a
+// - the report area is empty (after a date error), says that the report ends
+//   with 2100 when the calendar's date is later, or holds exactly the report
+//   of the calendar's date at the hour the hour input held when it was written;
+// - every input holds digits only, a number its clamp allows or none, and a
 //   typed character outside digits and the editing keys changed nothing;
 // - the one error ever reported is the date error.
 #include <QApplication>
@@ -35,6 +36,7 @@
 
 #include "app/DateReport.h"
 #include "app/Form1.h"
+#include "app/QueryPage.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Clock.h"
@@ -96,11 +98,11 @@ protected:
         WindowFixture::SetUp();
         form->activateWindow();  // mnemonics belong to the active window
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        edits = {form->bsSkinEdit1, form->bsSkinEdit2, form->bsSkinEdit3, form->bsSkinEdit4};
+        edits = {yearInput, monthInput, dayInput, hourInput};
 
         // The hour the report was written for: the hour input's at that moment.
         reportHour = HourInput();
-        QObject::connect(form->bsSkinMemo1, &QPlainTextEdit::textChanged, [this] { reportHour = HourInput(); });
+        QObject::connect(reportArea, &QPlainTextEdit::textChanged, [this] { reportHour = HourInput(); });
         // A context menu or any other popup that a click opens is closed again.
         popupCloser.setInterval(20);
         QObject::connect(&popupCloser, &QTimer::timeout, [this] {
@@ -121,8 +123,8 @@ protected:
     int Uniform(int Lo, int Hi) { return std::uniform_int_distribution<int>(Lo, Hi)(random); }
     bool Chance(int Percent) { return Uniform(0, 99) < Percent; }
 
-    // The hour as the window reads it: the input's integer, 0 for no integer, modulo 65536.
-    int HourInput() const { return static_cast<quint16>(StrToIntDef(form->bsSkinEdit4->Text().toStdString(), 0)); }
+    // The hour as the window reads it: the input's number, 0 for none.
+    int HourInput() const { return StrToIntDef(hourInput->Text().toStdString(), 0); }
 
     QWidget* Focused() const {
         QWidget* w = QApplication::focusWidget();
@@ -144,13 +146,13 @@ protected:
         const int where = Uniform(0, 99);
         if (where < 40) return {Uniform(-5, 804), Uniform(-5, 574)};
         if (where < 75) {
-            const QRect cal = form->CnMonthCalendar1->geometry();
+            const QRect cal = calendar->geometry();
             return {Uniform(cal.left(), cal.right()), Uniform(cal.top(), cal.bottom())};
         }
-        QWidget* controls[] = {form->bsSkinEdit1, form->bsSkinEdit2,   form->bsSkinEdit3, form->bsSkinEdit4,
-                               form->UpDown1,     form->UpDown2,       form->UpDown3,     form->UpDown4,
-                               form->bsSkinButton2, form->bsSkinButton1, form->bsSkinMemo1,
-                               form->bsSkinPageControl1->tabBar()};
+        QWidget* controls[] = {yearInput, monthInput,   dayInput, hourInput,
+                               yearSpinner,     monthSpinner,       daySpinner,     hourSpinner,
+                               queryButton, todayButton, reportArea,
+                               pages->tabBar()};
         QWidget* w = controls[Uniform(0, std::size(controls) - 1)];
         const QPoint local(Uniform(0, std::max(0, w->width() - 1)), Uniform(0, std::max(0, w->height() - 1)));
         return w->mapTo(form.get(), local);
@@ -345,14 +347,14 @@ protected:
         else if (e < 880) Drag();
         else if (e < 920) Click(RandomControlPoint(), Qt::LeftButton, Qt::NoModifier);
         else if (e < 950) {
-            QWidget* button = Chance(70) ? form->bsSkinButton2 : form->bsSkinButton1;
+            QWidget* button = Chance(70) ? queryButton : todayButton;
             Click(button->mapTo(form.get(), button->rect().center()), Qt::LeftButton, Qt::NoModifier);
         }
         else if (e < 975) QTest::keyClick(edits[Uniform(0, 3)], Qt::Key_Return);
         else if (e < 980) Mnemonic();
         else Wheel();
         // A mnemonic presses its button as a click does, a moment later.
-        for (TButton* b : {form->bsSkinButton2, form->bsSkinButton1})
+        for (TButton* b : {queryButton, todayButton})
             if (b->isDown()) Expect(QTest::qWaitFor([b] { return !b->isDown(); }, 1000), "a button stays down");
         QCoreApplication::processEvents();  // paint what changed
     }
@@ -365,7 +367,7 @@ protected:
     }
 
     void CheckCalendar(bool Held = false) {
-        const TCnMonthCalendar* cal = form->CnMonthCalendar1;
+        const TCnMonthCalendar* cal = calendar;
         const TDate date = cal->Date();
         int y, m, d;
         Expect(date == DatePart(date) && DecodeDate(date, y, m, d), "the calendar's date " + std::to_string(date));
@@ -381,17 +383,16 @@ protected:
     }
 
     void CheckReport() {
-        const QStringList& lines = form->bsSkinMemo1->Lines();
+        const QStringList& lines = reportArea->Lines();
         if (lines.isEmpty()) return;
-        const TCnMonthCalendar* cal = form->CnMonthCalendar1;
-        // The calendar's year goes through the year input, whose clamp makes
-        // every year after 2100 into 2100.
-        const int year = std::min<int>(cal->Year(), 2100);
-        if (cal->Year() > 2100) ++reportsOfClampedYear;
-        if (!IsValidDate(year, cal->Month(), cal->Day())) {
-            Expect(false, "a report for a day the clamped year lacks");
+        const TCnMonthCalendar* cal = calendar;
+        if (cal->Year() > TQueryPage::LastReportYear) {
+            ++reportsPastTheEnd;
+            Expect(lines.size() == 1 && lines[0] == QString::fromUtf8(TQueryPage::ReportEndNotice),
+                   "after 2100 the report area holds '" + lines[0].toStdString() + "'");
             return;
         }
+        const int year = cal->Year();
         const auto key = std::tuple(year, int{cal->Month()}, int{cal->Day()}, reportHour);
         auto cached = expected.find(key);
         if (cached == expected.end())
@@ -405,18 +406,23 @@ protected:
         if (reportHour != HourInput()) ++reportsOfEarlierHour;
     }
 
-    // Each input holds a number its clamp allows, or no number.
+    // Each input holds digits only: a number its clamp allows, or none.
     void CheckInputs() {
         struct Limit { TEdit* edit; int max; bool noZero; } limits[] = {
-            {form->bsSkinEdit1, 2100, true}, {form->bsSkinEdit2, 12, false},
-            {form->bsSkinEdit3, 31, false},  {form->bsSkinEdit4, 24, false}};
+            {yearInput, 2100, true}, {monthInput, 12, false},
+            {dayInput, 31, false},  {hourInput, 24, false}};
         for (const Limit& l : limits) {
+            for (const QChar c : l.edit->Text())
+                if (c < u'0' || c > u'9') {
+                    Expect(false, l.edit->objectName().toStdString() + " holds " + l.edit->Text().toStdString());
+                    break;
+                }
             int v;
             if (TryStrToInt(l.edit->Text().toStdString(), v))
                 Expect(v <= l.max && !(l.noZero && v == 0),
                        l.edit->objectName().toStdString() + " holds " + l.edit->Text().toStdString());
         }
-        Expect(form->bsSkinEdit1->Text().size() <= 4, "the year input holds more than 4 characters");
+        Expect(yearInput->Text().size() <= 4, "the year input holds more than 4 characters");
     }
 
     void CheckErrors() {
@@ -432,7 +438,7 @@ protected:
     int event = 0;
     int popups = 0;
     int mnemonics = 0;
-    int reportsOfClampedYear = 0;
+    int reportsPastTheEnd = 0;
     int reportsOfEarlierHour = 0;
     std::string action;  // what the current event is, for the failure messages
     std::vector<std::string> failures;
@@ -448,7 +454,7 @@ TEST_F(Monkey, TwentyThousandRandomEventsLeaveTheWindowConsistent) {
         CheckReport();
         CheckInputs();
         CheckErrors();
-        ++yearsVisited[form->CnMonthCalendar1->Year() / 100];
+        ++yearsVisited[calendar->Year() / 100];
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const std::string& f : failures) ADD_FAILURE() << f;
@@ -457,8 +463,8 @@ TEST_F(Monkey, TwentyThousandRandomEventsLeaveTheWindowConsistent) {
     // What the run went through, for whoever reads the log.
     int dateErrors = errorCounts.count(kDateError) ? errorCounts.at(kDateError) : 0;
     std::printf("%d events in %.1f s: %d date errors, %d popups closed, %d mnemonics, %d link clicks, "
-                "%d checks of a report of a clamped year, %d of a report at an earlier hour, %zu centuries\n",
-                event - 1, seconds, dateErrors, popups, mnemonics, links.opened, reportsOfClampedYear,
+                "%d checks of the report area after 2100, %d of a report at an earlier hour, %zu centuries\n",
+                event - 1, seconds, dateErrors, popups, mnemonics, links.opened, reportsPastTheEnd,
                 reportsOfEarlierHour, yearsVisited.size());
     EXPECT_GT(dateErrors, 0) << "the run never met the date error";
 }

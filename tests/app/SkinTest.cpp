@@ -118,7 +118,7 @@ TEST_F(Skin, UnderADarkPaletteEveryTextStaysReadable) {
 void Skin::ReadEveryText() {
     const QImage shot = Shot();
 
-    TCnMonthCalendar* cal = form->CnMonthCalendar1;
+    TCnMonthCalendar* cal = calendar;
     cal->clearFocus();  // no focus frame over the highlighted day
     // The inside of a cell's day-number band and lunar band, clear of the outline of today.
     const auto dayBand = [&](TDate Day) {
@@ -131,9 +131,8 @@ void Skin::ReadEveryText() {
         return InForm(cal, QRect(r.x() + 3, r.y() + top, r.width() - 6, r.height() - top - 3));
     };
     const QRect week = cal->WeekRect();
-    QGroupBox* panel = form->GroupBox1;
+    QGroupBox* panel = Control<QGroupBox>(*form, "GroupBox1");
     const QSize title = panel->fontMetrics().size(0, panel->title()) + QSize(8, 0);
-    TPageControl* pages = form->bsSkinPageControl1;
     const struct {
         const char* what;
         QRect area;
@@ -150,14 +149,14 @@ void Skin::ReadEveryText() {
         {"the lunar day of another month", lunarBand(EncodeDate(2024, 10, 2))},
         {"the highlighted lunar day", lunarBand(EncodeDate(2024, 9, 18))},
         {"today panel's title", InForm(panel, QRect(QPoint(10, 0), title))},
-        {"today panel's caption", InForm(panel, form->bsSkinStdLabel33->geometry())},
-        {"today panel's value", InForm(panel, form->bsSkinStdLabel24->geometry())},
-        {"link", InForm(panel, form->bsSkinLinkLabel1->geometry())},
+        {"today panel's caption", InForm(panel, Control(*form, "bsSkinStdLabel33")->geometry())},
+        {"today panel's value", InForm(panel, Control(*form, "bsSkinStdLabel24")->geometry())},
+        {"link", InForm(panel, Control(*form, "bsSkinLinkLabel1")->geometry())},
         {"tab", InForm(pages->tabBar(), pages->tabBar()->tabRect(0))},
-        {"input", InForm(form->bsSkinEdit1, form->bsSkinEdit1->rect().adjusted(2, 2, -2, -2))},
-        {"unit", InForm(form->QueryPage, form->bsSkinStdLabel1->geometry())},
-        {"button", InForm(form->bsSkinButton2, form->bsSkinButton2->rect().adjusted(2, 2, -2, -2))},
-        {"report", InForm(form->bsSkinMemo1->viewport(), QRect(0, 0, 300, 40))},
+        {"input", InForm(yearInput, yearInput->rect().adjusted(2, 2, -2, -2))},
+        {"unit", InForm(Control(*form, "月歷尋找"), Control(*form, "bsSkinStdLabel1")->geometry())},
+        {"button", InForm(queryButton, queryButton->rect().adjusted(2, 2, -2, -2))},
+        {"report", InForm(reportArea->viewport(), QRect(0, 0, 300, 40))},
     };
     for (const auto& t : texts) EXPECT_GE(TextContrast(shot, t.area), 4.5) << t.what;
 
@@ -174,10 +173,10 @@ void Skin::ReadEveryText() {
 }
 
 TEST_F(Skin, EachLineOfTheSolarTermTableTakesOneRowOfTheReportArea) {
-    QTextDocument* doc = form->bsSkinMemo1->document();
+    QTextDocument* doc = reportArea->document();
     ASSERT_GE(doc->blockCount(), 12);
-    const QFontMetricsF metrics(form->bsSkinMemo1->font());
-    const qreal room = form->bsSkinMemo1->viewport()->width() - 2 * doc->documentMargin();
+    const QFontMetricsF metrics(reportArea->font());
+    const qreal room = reportArea->viewport()->width() - 2 * doc->documentMargin();
     // The table is the report's last twelve lines (its 20th to 31st when every line is there).
     for (int i = doc->blockCount() - 12; i < doc->blockCount(); ++i) {
         const QTextBlock block = doc->findBlockByNumber(i);

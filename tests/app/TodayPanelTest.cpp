@@ -1,23 +1,25 @@
 // The today panel of the real window, for clocks fixed by the tests.
 #include <QGroupBox>
+#include <QImage>
+#include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "app/Form1.h"
+#include "app/TodayPanel.h"
 #include "platform/Clock.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
+#include "tests/app/WindowFixture.h"
 
 namespace {
 
 TDateTime At(int Year, int Month, int Day, int Hour, int Minute, int Second) {
     return EncodeDate(Year, Month, Day) + EncodeTime(Hour, Minute, Second, 0);
 }
-
-std::string Shown(const TLabel* Label) { return Label->Caption().toStdString(); }
 
 class TodayPanel : public ::testing::Test {
 protected:
@@ -34,8 +36,11 @@ protected:
     // The panel refreshed at another moment, as a timer tick does.
     void TickAt(TDateTime Moment) {
         SetClock(Moment);
-        form->Timer1Timer(form->Timer1);
+        Tick(*form);
     }
+    // What a label of the window shows.
+    std::string Shown(const char* Name) const { return Control<TLabel>(*form, Name)->Caption().toStdString(); }
+    const TTodayPanel& Panel() const { return *Control<TTodayPanel>(*form, "GroupBox1"); }
     void TearDown() override { SetClockSource({}); }
 
     TDateTime clock = 0;
@@ -44,40 +49,40 @@ protected:
 
 TEST_F(TodayPanel, IsFilledForTheMomentOfCreationBeforeAnyTick) {
     // 24 February 2024, 13:05:09: the 15th of the first lunar month of 甲辰, a 戊午 day.
-    TForm1& f = FormAt(At(2024, 2, 24, 13, 5, 9));
-    EXPECT_EQ(Shown(f.bsSkinStdLabel24), "24-February-2024 (Saturday)");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel18), "13:05:09 (1:05:09 pm)");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel23), "2024 年 1 月 十五");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel22), "甲辰 (龍)");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel21), "丙寅");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel20), "戊午");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel17), "己未");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel34), "雙魚");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel35), "胃 / 胃土雉");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel36), "火");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel37), "");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel38), "房床碓外正東");
-    EXPECT_EQ(f.TodayYear, 2024);
-    EXPECT_EQ(f.TodayMonth, 2);
-    EXPECT_EQ(f.TodayDay, 24);
-    EXPECT_EQ(f.TodayHour, 13);
+    FormAt(At(2024, 2, 24, 13, 5, 9));
+    EXPECT_EQ(Shown("bsSkinStdLabel24"), "24-February-2024 (Saturday)");
+    EXPECT_EQ(Shown("bsSkinStdLabel18"), "13:05:09 (1:05:09 pm)");
+    EXPECT_EQ(Shown("bsSkinStdLabel23"), "2024 年 1 月 十五");
+    EXPECT_EQ(Shown("bsSkinStdLabel22"), "甲辰 (龍)");
+    EXPECT_EQ(Shown("bsSkinStdLabel21"), "丙寅");
+    EXPECT_EQ(Shown("bsSkinStdLabel20"), "戊午");
+    EXPECT_EQ(Shown("bsSkinStdLabel17"), "己未");
+    EXPECT_EQ(Shown("bsSkinStdLabel34"), "雙魚");
+    EXPECT_EQ(Shown("bsSkinStdLabel35"), "胃 / 胃土雉");
+    EXPECT_EQ(Shown("bsSkinStdLabel36"), "火");
+    EXPECT_EQ(Shown("bsSkinStdLabel37"), "");
+    EXPECT_EQ(Shown("bsSkinStdLabel38"), "房床碓外正東");
+    EXPECT_EQ(Panel().Today().Year, 2024);
+    EXPECT_EQ(Panel().Today().Month, 2);
+    EXPECT_EQ(Panel().Today().Day, 24);
+    EXPECT_EQ(Panel().Today().Hour, 13);
 }
 
 TEST_F(TodayPanel, StartUpPutsTodayIntoTheInputsSpinnersAndCalendar) {
     const TDateTime moment = At(2024, 2, 24, 13, 5, 9);
     TForm1& f = FormAt(moment);
-    EXPECT_EQ(f.bsSkinEdit1->Text(), "2024");
-    EXPECT_EQ(f.bsSkinEdit2->Text(), "2");
-    EXPECT_EQ(f.bsSkinEdit3->Text(), "24");
-    EXPECT_EQ(f.bsSkinEdit4->Text(), "13");
-    EXPECT_EQ(f.UpDown1->Position(), 2024);
-    EXPECT_EQ(f.UpDown2->Position(), 2);
-    EXPECT_EQ(f.UpDown3->Position(), 24);
-    EXPECT_EQ(f.UpDown4->Position(), 13);
-    EXPECT_EQ(f.CnMonthCalendar1->Date(), DatePart(moment));  // the calendar keeps the whole day
-    EXPECT_EQ(f.CnMonthCalendar1->Year(), 2024);
-    EXPECT_EQ(f.CnMonthCalendar1->Month(), 2);
-    EXPECT_EQ(f.CnMonthCalendar1->Day(), 24);
+    EXPECT_EQ(Control<TEdit>(f, "bsSkinEdit1")->Text(), "2024");
+    EXPECT_EQ(Control<TEdit>(f, "bsSkinEdit2")->Text(), "2");
+    EXPECT_EQ(Control<TEdit>(f, "bsSkinEdit3")->Text(), "24");
+    EXPECT_EQ(Control<TEdit>(f, "bsSkinEdit4")->Text(), "13");
+    EXPECT_EQ(Control<TUpDown>(f, "UpDown1")->Position(), 2024);
+    EXPECT_EQ(Control<TUpDown>(f, "UpDown2")->Position(), 2);
+    EXPECT_EQ(Control<TUpDown>(f, "UpDown3")->Position(), 24);
+    EXPECT_EQ(Control<TUpDown>(f, "UpDown4")->Position(), 13);
+    EXPECT_EQ(Control<TCnMonthCalendar>(f, "CnMonthCalendar1")->Date(), DatePart(moment));  // the calendar keeps the whole day
+    EXPECT_EQ(Control<TCnMonthCalendar>(f, "CnMonthCalendar1")->Year(), 2024);
+    EXPECT_EQ(Control<TCnMonthCalendar>(f, "CnMonthCalendar1")->Month(), 2);
+    EXPECT_EQ(Control<TCnMonthCalendar>(f, "CnMonthCalendar1")->Day(), 24);
 }
 
 TEST_F(TodayPanel, ClockLineShowsTheTwelveHourClockWithoutLeadingZero) {
@@ -94,8 +99,8 @@ TEST_F(TodayPanel, ClockLineShowsTheTwelveHourClockWithoutLeadingZero) {
     };
     for (const auto& c : cases) {
         TickAt(At(2024, 2, 24, c.h, c.m, c.s));
-        EXPECT_EQ(Shown(form->bsSkinStdLabel18), c.line);
-        EXPECT_EQ(form->TodayHour, c.hour) << c.line;
+        EXPECT_EQ(Shown("bsSkinStdLabel18"), c.line);
+        EXPECT_EQ(Panel().Today().Hour, c.hour) << c.line;
     }
 }
 
@@ -113,8 +118,8 @@ TEST_F(TodayPanel, LunarLineCarriesTheLeapMarkOnlyInALeapMonth) {
     };
     for (const auto& c : cases) {
         TickAt(At(c.y, c.m, c.d, 8, 0, 0));
-        EXPECT_EQ(Shown(form->bsSkinStdLabel23), c.line);
-        EXPECT_EQ(form->TodayIsLeapMonth, c.leap) << c.line;
+        EXPECT_EQ(Shown("bsSkinStdLabel23"), c.line);
+        EXPECT_EQ(Panel().LunarToday().IsLeapMonth, c.leap) << c.line;
     }
 }
 
@@ -130,55 +135,107 @@ TEST_F(TodayPanel, AnimalIsThatOfTheRunningLunarYearUntilTheLunarNewYear) {
     };
     for (const auto& c : cases) {
         TickAt(At(2024, c.m, c.d, 8, 0, 0));
-        EXPECT_EQ(Shown(form->bsSkinStdLabel22), c.line);
+        EXPECT_EQ(Shown("bsSkinStdLabel22"), c.line);
     }
 }
 
 TEST_F(TodayPanel, SolarTermLineNamesTheTermOnlyOnItsDay) {
     FormAt(At(2024, 2, 3, 8, 0, 0));
-    EXPECT_EQ(Shown(form->bsSkinStdLabel37), "");
+    EXPECT_EQ(Shown("bsSkinStdLabel37"), "");
     TickAt(At(2024, 2, 4, 0, 0, 1));  // 立春 falls at 16:27 that day; the whole day is its own
-    EXPECT_EQ(Shown(form->bsSkinStdLabel37), "立春");
+    EXPECT_EQ(Shown("bsSkinStdLabel37"), "立春");
     TickAt(At(2024, 12, 21, 23, 0, 0));
-    EXPECT_EQ(Shown(form->bsSkinStdLabel37), "冬至");
+    EXPECT_EQ(Shown("bsSkinStdLabel37"), "冬至");
     TickAt(At(2024, 12, 22, 0, 0, 0));
-    EXPECT_EQ(Shown(form->bsSkinStdLabel37), "");
+    EXPECT_EQ(Shown("bsSkinStdLabel37"), "");
 }
 
 TEST_F(TodayPanel, ADateOutsideTheLunarRangeKeepsTheLastLunarDate) {
     FormAt(At(2024, 2, 24, 13, 5, 9));
     TickAt(At(2200, 6, 1, 10, 0, 0));
-    EXPECT_EQ(Shown(form->bsSkinStdLabel23), "2024 年 1 月 十五");
-    EXPECT_EQ(form->TodayLunarYear, 2024);
-    EXPECT_EQ(form->TodayLunarMonth, 1);
-    EXPECT_EQ(form->TodayLunarDay, 15);
-    EXPECT_FALSE(form->TodayIsLeapMonth);
+    EXPECT_EQ(Shown("bsSkinStdLabel23"), "2024 年 1 月 十五");
+    EXPECT_EQ(Panel().LunarToday().Year, 2024);
+    EXPECT_EQ(Panel().LunarToday().Month, 1);
+    EXPECT_EQ(Panel().LunarToday().Day, 15);
+    EXPECT_FALSE(Panel().LunarToday().IsLeapMonth);
     // The rest of the panel moves on, the animal staying that of the kept lunar year.
-    EXPECT_EQ(Shown(form->bsSkinStdLabel24), "01-June-2200 (Sunday)");
-    EXPECT_EQ(Shown(form->bsSkinStdLabel22), "庚子 (龍)");
-    EXPECT_EQ(form->TodayYear, 2200);
+    EXPECT_EQ(Shown("bsSkinStdLabel24"), "01-June-2200 (Sunday)");
+    EXPECT_EQ(Shown("bsSkinStdLabel22"), "庚子 (龍)");
+    EXPECT_EQ(Panel().Today().Year, 2200);
 }
 
 TEST_F(TodayPanel, ValueLabelsGrowToShowTheirWholeText) {
     TForm1& f = FormAt(At(2024, 9, 18, 13, 5, 9));  // the longest month and weekday names
-    for (const TLabel* label : {f.bsSkinStdLabel24, f.bsSkinStdLabel23, f.bsSkinStdLabel22, f.bsSkinStdLabel18,
-                                f.bsSkinStdLabel35, f.bsSkinStdLabel38}) {
+    for (const char* name : {"bsSkinStdLabel24", "bsSkinStdLabel23", "bsSkinStdLabel22", "bsSkinStdLabel18",
+                             "bsSkinStdLabel35", "bsSkinStdLabel38"}) {
+        const TLabel* label = Control<TLabel>(f, name);
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->Caption()))
             << label->objectName().toStdString();
         EXPECT_EQ(label->height(), 19) << label->objectName().toStdString();
-        EXPECT_LE(label->geometry().right(), f.GroupBox1->width()) << label->objectName().toStdString();
+        EXPECT_LE(label->geometry().right(), Panel().width()) << label->objectName().toStdString();
     }
+}
+
+// The month calendar's frame of today stayed on yesterday after midnight
+// until the user moved the calendar.
+TEST_F(TodayPanel, TheMidnightTickMovesTheCalendarsFrameOfTodayAndNoOtherTickRepaintsIt) {
+    TForm1& f = FormAt(At(2024, 2, 24, 23, 59, 58));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto* cal = Control<TCnMonthCalendar>(f, "CnMonthCalendar1");
+    const TDate saturday = EncodeDate(2024, 2, 24), sunday = EncodeDate(2024, 2, 25);
+    const auto cell = [&](TDate Day) { return cal->CellRect(cal->CellIndexOf(Day)); };
+    // Whether every pixel on the border of a cell is the frame's red.
+    const auto framed = [&](TDate Day) {
+        const QImage shot = cal->grab().toImage();
+        const QRect r = cell(Day);
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y : {r.top(), r.bottom()})
+                if (shot.pixelColor(x, y) != QColor(255, 0, 0)) return false;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x : {r.left(), r.right()})
+                if (shot.pixelColor(x, y) != QColor(255, 0, 0)) return false;
+        return true;
+    };
+    QRegion painted;
+    struct Recorder : QObject {
+        QRegion& painted;
+        explicit Recorder(QRegion& Painted) : painted(Painted) {}
+        bool eventFilter(QObject*, QEvent* E) override {
+            if (E->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(E)->region();
+            return false;
+        }
+    } recorder(painted);
+    cal->installEventFilter(&recorder);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(framed(saturday));
+
+    painted = QRegion();
+    TickAt(At(2024, 2, 24, 23, 59, 59));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(painted.isEmpty()) << "a tick within the day repaints the calendar";
+    EXPECT_EQ(cal->TodayDate(), saturday);
+
+    TickAt(At(2024, 2, 25, 0, 0, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cal->TodayDate(), sunday);
+    EXPECT_TRUE(painted.contains(cell(saturday)));  // the old frame is wiped ...
+    EXPECT_TRUE(painted.contains(cell(sunday)));    // ... and the new one drawn
+    EXPECT_FALSE(framed(saturday));
+    EXPECT_TRUE(framed(sunday));
+    EXPECT_EQ(cal->Date(), saturday);  // the calendar's own date stays
+    cal->removeEventFilter(&recorder);
 }
 
 TEST_F(TodayPanel, Timer1RefreshesThePanelEverySecond) {
     TForm1& f = FormAt(At(2024, 2, 24, 13, 5, 9));
-    EXPECT_EQ(f.Timer1->Interval(), 1000);
-    EXPECT_TRUE(f.Timer1->Enabled());
+    EXPECT_EQ(Control<TTimer>(f, "Timer1")->Interval(), 1000);
+    EXPECT_TRUE(Control<TTimer>(f, "Timer1")->Enabled());
     SetClock(At(2024, 2, 25, 0, 0, 5));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.TodayDay == 25; }, 2500));
-    EXPECT_EQ(Shown(f.bsSkinStdLabel18), "00:00:05 (12:00:05 am)");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel24), "25-February-2024 (Sunday)");
-    EXPECT_EQ(Shown(f.bsSkinStdLabel23), "2024 年 1 月 十六");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Panel().Today().Day == 25; }, 2500));
+    EXPECT_EQ(Shown("bsSkinStdLabel18"), "00:00:05 (12:00:05 am)");
+    EXPECT_EQ(Shown("bsSkinStdLabel24"), "25-February-2024 (Sunday)");
+    EXPECT_EQ(Shown("bsSkinStdLabel23"), "2024 年 1 月 十六");
 }
 
 }  // namespace

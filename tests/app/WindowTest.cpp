@@ -21,6 +21,7 @@
 #include "platform/PageControl.h"
 #include "platform/UiLanguage.h"
 #include "platform/UpDown.h"
+#include "tests/app/WindowFixture.h"
 
 namespace {
 
@@ -121,12 +122,12 @@ TEST_F(Window, EveryControlSitsAtItsPlaceWithItsSize) {
         ASSERT_NE(w, nullptr) << v.name;
         EXPECT_EQ(w->pos(), v.at) << v.name;
         EXPECT_EQ(w->height(), 19) << v.name;
-        EXPECT_EQ(w->parentWidget(), form->GroupBox1) << v.name;
+        EXPECT_EQ(w->parentWidget(), Find<QGroupBox>("GroupBox1")) << v.name;
     }
     // The query page's controls live on the page, the page in the page control.
-    EXPECT_EQ(form->bsSkinEdit1->parentWidget(), form->QueryPage);
-    EXPECT_EQ(form->bsSkinMemo1->parentWidget(), form->QueryPage);
-    EXPECT_EQ(form->bsSkinPageControl1->widget(0), form->QueryPage);
+    EXPECT_EQ(Find<TEdit>("bsSkinEdit1")->parentWidget(), Find<QWidget>("月歷尋找"));
+    EXPECT_EQ(Find<TMemo>("bsSkinMemo1")->parentWidget(), Find<QWidget>("月歷尋找"));
+    EXPECT_EQ(Find<TPageControl>("bsSkinPageControl1")->widget(0), Find<QWidget>("月歷尋找"));
 }
 
 TEST_F(Window, CaptionsAreThoseOfTheLayout) {
@@ -146,13 +147,13 @@ TEST_F(Window, CaptionsAreThoseOfTheLayout) {
         ASSERT_NE(label, nullptr) << l.name;
         EXPECT_EQ(label->Caption().toStdString(), l.caption) << l.name;
     }
-    EXPECT_EQ(form->bsSkinButton2->text().toStdString(), "計算(&C)");
-    EXPECT_EQ(form->bsSkinButton1->text().toStdString(), "今天(&T)");
-    EXPECT_EQ(form->GroupBox1->title().toStdString(), "今天");
-    ASSERT_EQ(form->bsSkinPageControl1->count(), 1);
-    EXPECT_EQ(form->bsSkinPageControl1->tabText(0).toStdString(), "月歷尋找");
-    EXPECT_EQ(form->bsSkinPageControl1->ActivePageIndex(), 0);
-    EXPECT_EQ(form->QueryPage->objectName().toStdString(), "月歷尋找");
+    EXPECT_EQ(Find<TButton>("bsSkinButton2")->text().toStdString(), "計算(&C)");
+    EXPECT_EQ(Find<TButton>("bsSkinButton1")->text().toStdString(), "今天(&T)");
+    EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title().toStdString(), "今天");
+    ASSERT_EQ(Find<TPageControl>("bsSkinPageControl1")->count(), 1);
+    EXPECT_EQ(Find<TPageControl>("bsSkinPageControl1")->tabText(0).toStdString(), "月歷尋找");
+    EXPECT_EQ(Find<TPageControl>("bsSkinPageControl1")->ActivePageIndex(), 0);
+    EXPECT_EQ(Find<QWidget>("月歷尋找")->objectName().toStdString(), "月歷尋找");
 }
 
 TEST_F(Window, InputsSpinnersAndReportAreaAreSetUpAsLaidOut) {
@@ -161,25 +162,25 @@ TEST_F(Window, InputsSpinnersAndReportAreaAreSetUpAsLaidOut) {
         TEdit* edit;
         int min, max;
     } spins[] = {
-        {form->UpDown1, form->bsSkinEdit1, 1, 2100},
-        {form->UpDown2, form->bsSkinEdit2, 1, 12},
-        {form->UpDown3, form->bsSkinEdit3, 1, 31},
-        {form->UpDown4, form->bsSkinEdit4, 0, 24},
+        {Find<TUpDown>("UpDown1"), Find<TEdit>("bsSkinEdit1"), 1, 2100},
+        {Find<TUpDown>("UpDown2"), Find<TEdit>("bsSkinEdit2"), 1, 12},
+        {Find<TUpDown>("UpDown3"), Find<TEdit>("bsSkinEdit3"), 1, 31},
+        {Find<TUpDown>("UpDown4"), Find<TEdit>("bsSkinEdit4"), 0, 24},
     };
     for (const auto& s : spins) {
         EXPECT_EQ(s.spin->Associate(), s.edit) << s.spin->objectName().toStdString();
         EXPECT_EQ(s.spin->Min(), s.min) << s.spin->objectName().toStdString();
         EXPECT_EQ(s.spin->Max(), s.max) << s.spin->objectName().toStdString();
     }
-    EXPECT_EQ(form->bsSkinEdit1->maxLength(), 4);
-    EXPECT_GT(form->bsSkinEdit2->maxLength(), 4);
-    EXPECT_TRUE(form->bsSkinMemo1->isReadOnly());
-    EXPECT_EQ(form->bsSkinMemo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(form->bsSkinMemo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(form->bsSkinMemo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_TRUE(form->CnMonthCalendar1->ShowMonthButton());
-    EXPECT_TRUE(form->CnMonthCalendar1->ShowYearButton());
-    EXPECT_EQ(form->CnMonthCalendar1->CalColors()->DaySelectTextColor(), 0x00FFFFFFu);
+    EXPECT_EQ(Find<TEdit>("bsSkinEdit1")->maxLength(), 4);
+    EXPECT_GT(Find<TEdit>("bsSkinEdit2")->maxLength(), 4);
+    EXPECT_TRUE(Find<TMemo>("bsSkinMemo1")->isReadOnly());
+    EXPECT_EQ(Find<TMemo>("bsSkinMemo1")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(Find<TMemo>("bsSkinMemo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Find<TMemo>("bsSkinMemo1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(Find<TCnMonthCalendar>("CnMonthCalendar1")->ShowMonthButton());
+    EXPECT_TRUE(Find<TCnMonthCalendar>("CnMonthCalendar1")->ShowYearButton());
+    EXPECT_EQ(Find<TCnMonthCalendar>("CnMonthCalendar1")->CalColors()->DaySelectTextColor(), 0x00FFFFFFu);
 }
 
 TEST_F(Window, FontsKeepTheFacesAndPixelHeightsOfTheLayout) {
@@ -208,24 +209,24 @@ TEST_F(Window, FontsKeepTheFacesAndPixelHeightsOfTheLayout) {
         }
     }
     // Cell heights: the whole line of the font fits the height the layout gives.
-    EXPECT_LE(QFontMetrics(form->bsSkinEdit1->font()).height(), 14);
-    EXPECT_GE(QFontMetrics(form->bsSkinEdit1->font()).height(), 12);
-    EXPECT_LE(QFontMetrics(form->bsSkinMemo1->font()).height(), 16);
-    EXPECT_GE(QFontMetrics(form->bsSkinMemo1->font()).height(), 14);
-    EXPECT_LE(QFontMetrics(form->bsSkinPageControl1->tabBar()->font()).height(), 14);
-    EXPECT_TRUE(form->bsSkinLinkLabel1->font().underline());
+    EXPECT_LE(QFontMetrics(Find<TEdit>("bsSkinEdit1")->font()).height(), 14);
+    EXPECT_GE(QFontMetrics(Find<TEdit>("bsSkinEdit1")->font()).height(), 12);
+    EXPECT_LE(QFontMetrics(Find<TMemo>("bsSkinMemo1")->font()).height(), 16);
+    EXPECT_GE(QFontMetrics(Find<TMemo>("bsSkinMemo1")->font()).height(), 14);
+    EXPECT_LE(QFontMetrics(Find<TPageControl>("bsSkinPageControl1")->tabBar()->font()).height(), 14);
+    EXPECT_TRUE(Find<TLinkLabel>("bsSkinLinkLabel1")->font().underline());
 }
 
 TEST_F(Window, TabOrderRunsFromTheCalendarThroughTheQueryPage) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->CnMonthCalendar1->setFocus();
+    Find<TCnMonthCalendar>("CnMonthCalendar1")->setFocus();
     const std::vector<QWidget*> expected = {
-        form->CnMonthCalendar1, form->bsSkinPageControl1->tabBar(),
-        form->bsSkinEdit1,      form->bsSkinEdit2,
-        form->bsSkinEdit3,      form->bsSkinEdit4,
-        form->bsSkinButton2,    form->bsSkinButton1,
-        form->bsSkinMemo1,      form->CnMonthCalendar1,
+        Find("CnMonthCalendar1"), Find<TPageControl>("bsSkinPageControl1")->tabBar(),
+        Find("bsSkinEdit1"),      Find("bsSkinEdit2"),
+        Find("bsSkinEdit3"),      Find("bsSkinEdit4"),
+        Find("bsSkinButton2"),    Find("bsSkinButton1"),
+        Find("bsSkinMemo1"),      Find("CnMonthCalendar1"),
     };
     std::vector<QWidget*> visited = {QApplication::focusWidget()};
     for (std::size_t i = 1; i < expected.size(); ++i) {
@@ -248,8 +249,8 @@ TEST_F(Window, LinkLabelOpensTheProjectPageInTheBrowser) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     form->show();
-    EXPECT_EQ(form->bsSkinLinkLabel1->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(form->bsSkinLinkLabel1, Qt::LeftButton);
+    EXPECT_EQ(Find<TLinkLabel>("bsSkinLinkLabel1")->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(Find<TLinkLabel>("bsSkinLinkLabel1"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_EQ(catcher.opened.size(), 1u);
     EXPECT_EQ(catcher.opened[0].toString().toStdString(), "https://github.com/qorvane/yuelin");
@@ -257,16 +258,16 @@ TEST_F(Window, LinkLabelOpensTheProjectPageInTheBrowser) {
 
 TEST_F(Window, AnExceptionInAHandlerIsReportedOnceAndTheNextClickIsHandled) {
     int clicks = 0;
-    form->bsSkinButton2->OnClick = [&](QObject*) {
+    Find<TButton>("bsSkinButton2")->OnClick = [&](QObject*) {
         ++clicks;
         if (clicks == 1) EncodeDate(2023, 2, 29);
     };
     form->show();
-    QTest::mouseClick(form->bsSkinButton2, Qt::LeftButton);
+    QTest::mouseClick(Find<TButton>("bsSkinButton2"), Qt::LeftButton);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Title, Title);
     EXPECT_EQ(reports[0].Text, "Invalid argument to date encode");
-    QTest::mouseClick(form->bsSkinButton2, Qt::LeftButton);
+    QTest::mouseClick(Find<TButton>("bsSkinButton2"), Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(reports.size(), 1u);
 }
@@ -293,19 +294,19 @@ std::string NameOf(QObject* Widget) {
 }
 
 TEST_F(Window, ScreenReadersFindEveryControlNamedInTheWindowsLanguage) {
-    const auto up = [](TUpDown* Spin) { return Spin->findChild<QToolButton*>("up"); };
-    const auto down = [](TUpDown* Spin) { return Spin->findChild<QToolButton*>("down"); };
+    const auto up = [&](const char* Spin) { return Find<TUpDown>(Spin)->findChild<QToolButton*>("up"); };
+    const auto down = [&](const char* Spin) { return Find<TUpDown>(Spin)->findChild<QToolButton*>("down"); };
     const struct {
         QObject* widget;
         const char* name;
     } rows[] = {
-        {form->bsSkinEdit1, "年"},         {form->bsSkinEdit2, "月"},       {form->bsSkinEdit3, "日"},
-        {form->bsSkinEdit4, "時"},         {up(form->UpDown1), "年加一"},   {down(form->UpDown1), "年減一"},
-        {up(form->UpDown2), "月加一"},     {down(form->UpDown2), "月減一"}, {up(form->UpDown3), "日加一"},
-        {down(form->UpDown3), "日減一"},   {up(form->UpDown4), "時加一"},   {down(form->UpDown4), "時減一"},
-        {form->bsSkinButton2, "計算"},     {form->bsSkinButton1, "今天"},   {form->bsSkinMemo1, "日期報告"},
-        {form->bsSkinStdLabel24, "陽曆：18-September-2024 (Wednesday)"},
-        {form->bsSkinStdLabel18, "時間：10:30:00 (10:30:00 am)"},
+        {Find("bsSkinEdit1"), "年"},       {Find("bsSkinEdit2"), "月"},       {Find("bsSkinEdit3"), "日"},
+        {Find("bsSkinEdit4"), "時"},       {up("UpDown1"), "年加一"},         {down("UpDown1"), "年減一"},
+        {up("UpDown2"), "月加一"},         {down("UpDown2"), "月減一"},       {up("UpDown3"), "日加一"},
+        {down("UpDown3"), "日減一"},       {up("UpDown4"), "時加一"},         {down("UpDown4"), "時減一"},
+        {Find("bsSkinButton2"), "計算"},   {Find("bsSkinButton1"), "今天"},   {Find("bsSkinMemo1"), "日期報告"},
+        {Find("bsSkinStdLabel24"), "陽曆：18-September-2024 (Wednesday)"},
+        {Find("bsSkinStdLabel18"), "時間：10:30:00 (10:30:00 am)"},
     };
     for (const auto& r : rows) {
         ASSERT_TRUE(r.widget) << r.name;
@@ -313,32 +314,33 @@ TEST_F(Window, ScreenReadersFindEveryControlNamedInTheWindowsLanguage) {
     }
     // Every value of the today panel, under the caption it shows beside.
     const struct {
-        TLabel* value;
+        const char* value;
         const char* caption;
     } values[] = {
-        {form->bsSkinStdLabel23, "陰曆："}, {form->bsSkinStdLabel22, "年："},       {form->bsSkinStdLabel21, "月："},
-        {form->bsSkinStdLabel20, "日："},   {form->bsSkinStdLabel17, "時："},       {form->bsSkinStdLabel34, "星座："},
-        {form->bsSkinStdLabel35, "二十八宿："}, {form->bsSkinStdLabel36, "納音五行："}, {form->bsSkinStdLabel38, "每日胎神："},
+        {"bsSkinStdLabel23", "陰曆："},     {"bsSkinStdLabel22", "年："},       {"bsSkinStdLabel21", "月："},
+        {"bsSkinStdLabel20", "日："},       {"bsSkinStdLabel17", "時："},       {"bsSkinStdLabel34", "星座："},
+        {"bsSkinStdLabel35", "二十八宿："}, {"bsSkinStdLabel36", "納音五行："}, {"bsSkinStdLabel38", "每日胎神："},
     };
     for (const auto& v : values) {
-        ASSERT_FALSE(v.value->Caption().isEmpty()) << v.caption;
-        EXPECT_EQ(NameOf(v.value), v.caption + v.value->Caption().toStdString());
+        const TLabel* value = Find<TLabel>(v.value);
+        ASSERT_FALSE(value->Caption().isEmpty()) << v.caption;
+        EXPECT_EQ(NameOf(Find(v.value)), v.caption + value->Caption().toStdString());
     }
     // A value's name follows the value.
     SetClockSource([] { return EncodeDate(2024, 9, 22) + EncodeTime(10, 30, 0, 0); });
-    form->Timer1Timer(nullptr);
-    EXPECT_EQ(NameOf(form->bsSkinStdLabel37), "本日節氣：秋分");
+    Tick(*form);
+    EXPECT_EQ(NameOf(Find<TLabel>("bsSkinStdLabel37")), "本日節氣：秋分");
 }
 
 TEST_F(Window, UnderAnEnglishLocaleScreenReadersHearEnglishNames) {
     SetUiLanguage("en_US.UTF-8");
     TForm1 english;
     SetUiLanguage("");
-    EXPECT_EQ(NameOf(english.bsSkinEdit1), "Year");
-    EXPECT_EQ(NameOf(english.UpDown4->findChild<QToolButton*>("down")), "Hour down");
-    EXPECT_EQ(NameOf(english.bsSkinButton2), "Calculate");
-    EXPECT_EQ(NameOf(english.bsSkinStdLabel34), "Sign of the zodiac: 處女");
-    EXPECT_EQ(NameOf(english.CnMonthCalendar1->findChild<QLabel*>("lblPrevYear")), "Previous year");
+    EXPECT_EQ(NameOf(Control(english, "bsSkinEdit1")), "Year");
+    EXPECT_EQ(NameOf(Control(english, "UpDown4")->findChild<QToolButton*>("down")), "Hour down");
+    EXPECT_EQ(NameOf(Control(english, "bsSkinButton2")), "Calculate");
+    EXPECT_EQ(NameOf(Control(english, "bsSkinStdLabel34")), "Sign of the zodiac: 處女");
+    EXPECT_EQ(NameOf(Control(english, "CnMonthCalendar1")->findChild<QLabel*>("lblPrevYear")), "Previous year");
 }
 
 }  // namespace

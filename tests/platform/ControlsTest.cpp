@@ -1,6 +1,11 @@
 // The controls the window is built from, driven with real key and mouse events.
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -154,6 +159,87 @@ TEST_F(Controls, ClipboardKeysStillWorkWhenTheHandlerKeepsThem) {
     target.setFocus();
     QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(target.Text(), "2024");
+}
+
+// Pasted or dropped text went into the edit as it came, past the handler
+// that filters what is typed.
+TEST_F(Controls, PastedAndDroppedTextGoesThroughTheHandlerAsTyped) {
+    TEdit edit(&window);
+    window.show();
+    edit.OnKeyPress = [](QObject*, QChar& key) {
+        if ((key < u'0' || key > u'9') && key != u'\x16') key = QChar();
+    };
+    const auto byKey = [&](Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
+        return [&, Key, Modifiers] { QTest::keyClick(&edit, Key, Modifiers); };
+    };
+    const auto byMenu = [&] {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2), edit.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&edit, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions())
+            if (action->text().contains(QStringLiteral("Paste"))) action->trigger();
+        menu->close();
+    };
+    const auto byDrop = [&] {  // a drag enters the edit, then drops after its text
+        QMimeData data;
+        data.setText(QApplication::clipboard()->text());
+        const QPoint end(edit.width() - 2, 5);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &drop);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> insert;
+    } ways[] = {
+        {"Ctrl+V", byKey(Qt::Key_V, Qt::ControlModifier)},
+        {"Shift+Insert", byKey(Qt::Key_Insert, Qt::ShiftModifier)},
+        {"context menu", byMenu},
+        {"drop", byDrop},
+    };
+    const struct {
+        QString text;
+        const char* shown;  // in an edit showing "9"; the paste replaces it, the drop comes after it
+        const char* dropped;
+    } texts[] = {
+        {QStringLiteral("-65535"), "65535", "965535"},
+        {QStringLiteral("1\r\n2\t3\x01"), "123", "9123"},
+        {QStringLiteral("--"), "9", "9"},  // nothing kept: nothing changes
+        {QStringLiteral("１２"), "9", "9"},
+    };
+    for (const auto& way : ways) {
+        for (const auto& t : texts) {
+            edit.SetText(QStringLiteral("9"));
+            edit.setFocus();
+            edit.selectAll();
+            QApplication::clipboard()->setText(t.text);
+            way.insert();
+            const bool drop = way.how == std::string("drop");
+            EXPECT_EQ(edit.Text().toStdString(), drop ? t.dropped : t.shown) << way.how << " " << t.text.toStdString();
+        }
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// Ctrl+A typed U+0001, which a filter of digits dropped: it never selected.
+TEST_F(Controls, EditingCommandsActWhateverTheHandlerKeeps) {
+    TEdit edit(&window);
+    window.show();
+    std::vector<char16_t> seen;
+    edit.OnKeyPress = [&](QObject*, QChar& key) {
+        seen.push_back(key.unicode());
+        if (!key.isDigit()) key = QChar();
+    };
+    QTest::keyClicks(&edit, "31");
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit.selectedText(), "31");
+    QTest::keyClick(&edit, Qt::Key_7);
+    EXPECT_EQ(edit.Text(), "7");
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit.Text(), "31");
+    EXPECT_EQ(seen, (std::vector<char16_t>{u'3', u'1', u'7'}));
 }
 
 TEST_F(Controls, SpinnerWritesItsPositionAsPlainDigitsWithinItsRange) {

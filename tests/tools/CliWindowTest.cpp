@@ -23,11 +23,11 @@ namespace {
 class CliAgainstWindow : public WindowFixture {
 protected:
     std::vector<std::string> WindowReport(int Y, int M, int D, int H) {
-        Type(form->bsSkinEdit1, std::to_string(Y));
-        Type(form->bsSkinEdit2, std::to_string(M));
-        Type(form->bsSkinEdit3, std::to_string(D));
-        Type(form->bsSkinEdit4, std::to_string(H));
-        QTest::mouseClick(form->bsSkinButton2, Qt::LeftButton);
+        Type(yearInput, std::to_string(Y));
+        Type(monthInput, std::to_string(M));
+        Type(dayInput, std::to_string(D));
+        Type(hourInput, std::to_string(H));
+        QTest::mouseClick(queryButton, Qt::LeftButton);
         return Report();
     }
     static std::vector<std::string> CliReport(int Y, int M, int D, int H) {

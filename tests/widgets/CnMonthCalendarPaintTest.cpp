@@ -112,6 +112,37 @@ TEST_F(PaintTest, DayColoursFollowMonthAndColumn) {
     }
 }
 
+// Before the reform the header names the library's weekdays, which count the
+// days as Julian dates, while the columns run Sunday to Saturday by the
+// Gregorian split: the weekend colours go with the name above the cell.
+TEST_F(PaintTest, WeekendColoursFollowTheWeekdayOfTheHeader) {
+    Cal->SetDate(D(1582, 3, 16));
+    const QImage shot = Shot();
+    const QFont font = FontOf(Cal->DaySize());
+    const struct {
+        TDate day;
+        int column;
+        const char* header;
+        QColor ink;
+    } rows[] = {
+        {D(1582, 3, 7), 0, "三", Ink},
+        {D(1582, 3, 13), 6, "二", Ink},
+        {D(1582, 3, 4), 4, "日", Sunday},
+        {D(1582, 3, 3), 3, "六", Saturday},
+    };
+    for (const auto& r : rows) {
+        ASSERT_EQ(Cal->CellIndexOf(r.day) % 7, r.column) << DateText(r.day);
+        EXPECT_EQ(Cal->WeekdayName(r.column), QString::fromUtf8(r.header)) << r.column;
+        int y, m, d;
+        DecodeDate(r.day, y, m, d);
+        // The band less its last row, which a lunar text may reach up into.
+        const QRect band = DayBand(r.day);
+        const QRect number(0, 0, band.width(), band.height() - 1);
+        EXPECT_EQ(shot.copy(band).copy(number), Drawn(band, Back, r.ink, font, QString::number(d), 9).copy(number))
+            << DateText(r.day);
+    }
+}
+
 TEST_F(PaintTest, TodayHasARedOutlineAlsoWhenSelected) {
     const TDate today = TodaySerial;
     for (TDate selected : {D(2010, 3, 3), today}) {
