@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/CliCommands.h"
+#include "cli/CliCommands.h"
 
 extern char** environ;
 

@@ -1,0 +1,106 @@
+#include "cli/IcsCommand.h"
+
+#include <algorithm>
+
+#include "cli/CliArguments.h"
+#include "cli/IcsFeed.h"
+
+const char* const IcsHelp =
+    "Usage: yuelin-cli ics [--years FIRST[-LAST]] [--festivals] [--terms]\n"
+    "                      [--lunar-days] [--anniversary M-D:NAME]... [--simplified]\n"
+    "\n"
+    "Writes an iCalendar file (RFC 5545) for GNOME Calendar, Thunderbird, Google\n"
+    "Calendar, khal and the like to import:\n"
+    "\n"
+    "  yuelin-cli ics --years 2025-2030 --anniversary L4-10:阿公生日 > yuelin.ics\n"
+    "\n"
+    "  --years FIRST[-LAST]   the years 1..2100 to cover; this year and the next\n"
+    "                         without it\n"
+    "  --festivals            the festivals of 'yuelin-cli festivals', all day\n"
+    "  --terms                the 24 solar terms at their minute, in UTC, with\n"
+    "                         the Beijing time (UTC+8) in the description\n"
+    "  --lunar-days           every day's lunar date (十一月初八, 閏四月初一), all day\n"
+    "  --anniversary M-D:NAME a lunar birthday or memorial day, NAME on lunar month\n"
+    "                         M (1..12, L or 閏 before it for a leap month), day D\n"
+    "                         (1..30); may be given again for more\n"
+    "  --simplified           the calendar's names in simplified characters\n"
+    "                         (中秋节, 惊蛰, 闰四月); NAMEs stay as written\n"
+    "\n"
+    "Without --festivals, --terms, --lunar-days or --anniversary the file holds the\n"
+    "festivals and the terms.\n"
+    "\n"
+    "An anniversary gives one all-day event for every lunar year whose date falls\n"
+    "in the years asked for:\n"
+    "  - Day 30 in a month that has only 29 days falls on the 29th.\n"
+    "  - A leap-month anniversary falls in the ordinary month of the same number\n"
+    "    in years without that leap month.\n"
+    "  - An ordinary-month anniversary always stays in the ordinary month, also in\n"
+    "    years that have a leap month of that number.\n"
+    "Calendars cannot repeat an event by the lunar calendar themselves (RFC 7529's\n"
+    "RSCALE, which most ignore), so each year's date is written out.\n"
+    "\n"
+    "Events never mark you busy, and each keeps its UID from run to run, so that\n"
+    "importing a newer file replaces events instead of doubling them. DTSTAMP is\n"
+    "SOURCE_DATE_EPOCH when set, else the current time. Years are the calendar's\n"
+    "(Julian up to 1582-10-04); the file gives every day its Gregorian date, as\n"
+    "iCalendar counts, and leaves out the two days of year 1 before that count.\n";
+
+namespace {
+
+constexpr std::int64_t kLastStamp = 253402300799;  // 9999-12-31 23:59:59 UTC
+
+// FIRST or FIRST-LAST, each a year 1..2100.
+void ReadYears(const std::string& Text, int& First, int& Last) {
+    const std::size_t dash = Text.find('-');
+    if (dash == 0 || (dash != std::string::npos && dash + 1 == Text.size()))
+        throw ECliInputError("'" + Text + "' is not a year or years FIRST-LAST");
+    First = ParseYear(Text.substr(0, dash), MinYear, MaxFestivalYear);
+    Last = dash == std::string::npos ? First : ParseYear(Text.substr(dash + 1), MinYear, MaxFestivalYear);
+    if (Last < First) throw ECliInputError("years " + Text + " run backwards: the last comes before the first");
+}
+
+std::int64_t StampOf(const TCliContext& Context) {
+    if (!Context.SourceDateEpoch || Context.SourceDateEpoch->empty()) return Context.UnixNow;
+    const std::string& text = *Context.SourceDateEpoch;
+    std::int64_t seconds = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || seconds > kLastStamp) {
+            seconds = -1;
+            break;
+        }
+        seconds = seconds * 10 + (c - '0');
+    }
+    if (seconds < 0 || seconds > kLastStamp)
+        throw ECliInputError("SOURCE_DATE_EPOCH '" + text + "' is not a time: expected seconds since 1970-01-01 UTC");
+    return seconds;
+}
+
+}  // namespace
+
+TCliWriter IcsCommand(const std::vector<std::string>& Args, const TCliOptions& Options, const TCliContext& Context) {
+    if (!Args.empty()) throw ECliInputError("unexpected argument '" + Args[0] + "': the years are given with --years");
+    TIcsRequest request;
+    const std::vector<std::string> years = Options.ValuesOf("--years");
+    if (!years.empty()) {
+        ReadYears(years.back(), request.FirstYear, request.LastYear);  // the last one given counts
+    } else {
+        int year, month, day;
+        if (!DecodeDate(Context.Now, year, month, day) || year > MaxFestivalYear)
+            throw ECliInputError("this year lies outside the lunar table's years 1..2100: give --years");
+        request.FirstYear = year;
+        request.LastYear = year == MaxFestivalYear ? year : year + 1;
+    }
+    for (const std::string& spec : Options.ValuesOf("--anniversary")) {
+        TAnniversary a = ParseAnniversary(spec);
+        if (std::find(request.Anniversaries.begin(), request.Anniversaries.end(), a) == request.Anniversaries.end())
+            request.Anniversaries.push_back(std::move(a));
+    }
+    request.Festivals = Options.Has("--festivals");
+    request.Terms = Options.Has("--terms");
+    request.LunarDays = Options.Has("--lunar-days");
+    if (!request.Festivals && !request.Terms && !request.LunarDays && request.Anniversaries.empty())
+        request.Festivals = request.Terms = true;
+    request.Simplified = Options.Has("--simplified");
+    request.Stamp = StampOf(Context);
+    return [request](std::ostream& Out) { WriteIcsFeed(Out, request); };
+}

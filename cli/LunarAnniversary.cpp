@@ -1,0 +1,87 @@
+#include "cli/LunarAnniversary.h"
+
+#include "calendar/CnCalendar.h"
+#include "cli/LunarToCivil.h"
+
+namespace {
+
+constexpr std::string_view kLeapSign = "閏";
+
+// Whole UTF-8 characters, none encoded longer than it needs, no surrogates,
+// nothing beyond U+10FFFF: what an iCalendar file may carry.
+bool IsUtf8(std::string_view Text) {
+    for (std::size_t i = 0; i < Text.size();) {
+        const auto b = static_cast<unsigned char>(Text[i]);
+        const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > Text.size()) return false;
+        char32_t c = b & (0x7F >> n);
+        for (int k = 1; k < n; ++k) {
+            const auto t = static_cast<unsigned char>(Text[i + k]);
+            if ((t >> 6) != 2) return false;
+            c = (c << 6) | (t & 0x3F);
+        }
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < least[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
+        i += n;
+    }
+    return true;
+}
+
+// One or two digits in Min..Max; What names the number in the error.
+int Number(std::string_view Digits, int Min, int Max, const char* What, std::string_view Spec) {
+    if (Digits.empty() || Digits.size() > 2 || Digits.find_first_not_of("0123456789") != std::string_view::npos)
+        throw ECliInputError("anniversary '" + std::string(Spec) + "' is not M-D:NAME (e.g. L4-10:阿公生日)");
+    const int v = Digits.size() == 1 ? Digits[0] - '0' : (Digits[0] - '0') * 10 + (Digits[1] - '0');
+    if (v < Min || v > Max)
+        throw ECliInputError("anniversary " + std::string(What) + " " + std::string(Digits) + " is outside " +
+                             std::to_string(Min) + ".." + std::to_string(Max));
+    return v;
+}
+
+}  // namespace
+
+TAnniversary ParseAnniversary(std::string_view Spec) {
+    const std::size_t colon = Spec.find(':');
+    if (colon == std::string_view::npos)
+        throw ECliInputError("anniversary '" + std::string(Spec) + "' has no ':' before its name: expected M-D:NAME");
+    std::string_view date = Spec.substr(0, colon);
+    TAnniversary a;
+    a.Name = Spec.substr(colon + 1);
+    if (date.starts_with('L') || date.starts_with('l')) {
+        a.IsLeap = true;
+        date.remove_prefix(1);
+    } else if (date.starts_with(kLeapSign)) {
+        a.IsLeap = true;
+        date.remove_prefix(kLeapSign.size());
+    }
+    const std::size_t dash = date.find('-');
+    a.Month = Number(date.substr(0, dash), 1, 12, "month", Spec);
+    a.Day = Number(dash == std::string_view::npos ? std::string_view() : date.substr(dash + 1), 1, 30, "day", Spec);
+    if (a.Name.empty()) throw ECliInputError("anniversary '" + std::string(Spec) + "' has no name after its ':'");
+    if (!IsUtf8(a.Name)) throw ECliInputError("the name of anniversary " + AnniversaryDateKey(a) + " is not UTF-8 text");
+    return a;
+}
+
+std::string AnniversaryDateKey(const TAnniversary& A) {
+    std::string key = A.IsLeap ? "L" : "";
+    key += std::to_string(A.Month);
+    key += '-';
+    key += std::to_string(A.Day);
+    return key;
+}
+
+bool AnniversaryDate(const TAnniversary& A, int LunarYear, TCivilDate& Date) {
+    const bool leap = A.IsLeap && LeapMonthOrZero(LunarYear) == A.Month;
+    if (A.Day < 30) return CivilDateOfLunar({LunarYear, A.Month, A.Day, leap}, Date);
+    // Day 30 is the day after the 29th in a long month. Asking for a 30th that
+    // does not exist would search two years day by day before it gave up.
+    if (!CivilDateOfLunar({LunarYear, A.Month, 29, leap}, Date)) return false;
+    TCivilDate next = Date;
+    NextDayOf(next.Year, next.Month, next.Day);
+    int y, m, d;
+    bool l;
+    if (LunarDateOf(next.Year, next.Month, next.Day, y, m, d, l) && y == LunarYear && m == A.Month && d == 30 &&
+        l == leap)
+        Date = next;
+    return true;
+}

@@ -1,0 +1,69 @@
+#include "cli/TodayLine.h"
+
+#include <cstdio>
+
+#include "cli/CliArguments.h"
+
+namespace {
+
+const char* const kKnown = "%Y %m %d %L %G %A %T %F %%";
+
+std::string Joined(const std::vector<std::string>& Parts) {
+    std::string text;
+    for (const std::string& p : Parts)
+        if (!p.empty()) text += (text.empty() ? "" : " ") + p;
+    return text;
+}
+
+std::string Digits(int Value, int Width) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*d", Width, Value);
+    return text;
+}
+
+// The whole UTF-8 character that starts at Text[At], for the error line.
+std::string CharacterAt(const std::string& Text, std::size_t At) {
+    std::size_t end = At + 1;
+    while (end < Text.size() && (static_cast<unsigned char>(Text[end]) & 0xC0) == 0x80) ++end;
+    return Text.substr(At, end - At);
+}
+
+}  // namespace
+
+std::string TodayLine(const std::string& Format, const TDayFacts& F) {
+    std::string line;
+    for (std::size_t i = 0; i < Format.size(); ++i) {
+        if (Format[i] != '%') {
+            line += Format[i];
+            continue;
+        }
+        if (++i == Format.size())
+            throw ECliInputError("the format ends in a lone '%' (write '%%' for a percent sign)");
+        switch (Format[i]) {
+        case 'Y': line += Digits(F.Year, 4); break;
+        case 'm': line += Digits(F.Month, 2); break;
+        case 'd': line += Digits(F.Day, 2); break;
+        case 'L': line += F.LunarText; break;
+        case 'G': line += F.LunarGanZhi; break;
+        case 'A': line += F.Animal; break;
+        case 'T': line += F.Term ? F.Term->Name : ""; break;
+        case 'F': line += Joined(F.Festivals); break;
+        case '%': line += '%'; break;
+        default:
+            throw ECliInputError("unknown placeholder '%" + CharacterAt(Format, i) + "' in the format (known: " +
+                                 kKnown + ")");
+        }
+    }
+    return line;
+}
+
+std::string DefaultTodayLine(const TDayFacts& F) {
+    std::vector<std::string> parts = {F.LunarText, F.Term ? F.Term->Name : ""};
+    parts.insert(parts.end(), F.Festivals.begin(), F.Festivals.end());
+    return Joined(parts);
+}
+
+std::string TodayClass(const TDayFacts& F) {
+    if (!F.Festivals.empty()) return "festival";
+    return F.Term ? "term" : "plain";
+}
