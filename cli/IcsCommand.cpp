@@ -1,30 +1,19 @@
-#include "cli/IcsCommand.h"
-
+// yuelin-cli ics [--years FIRST[-LAST]] ...: the command line's iCalendar feed
+// (IcsFeed). Every option is checked before the writer is handed back, so
+// that bad input leaves nothing on stdout.
 #include <algorithm>
 
-#include "cli/CliArguments.h"
+#include "cli/ArgumentText.h"
+#include "cli/Commands.h"
 #include "cli/IcsFeed.h"
 
-const char* const IcsHelp =
-    "Usage: yuelin-cli ics [--years FIRST[-LAST]] [--festivals] [--terms]\n"
-    "                      [--lunar-days] [--anniversary M-D:NAME]... [--simplified]\n"
-    "\n"
+namespace {
+
+constexpr const char* kDescription =
     "Writes an iCalendar file (RFC 5545) for GNOME Calendar, Thunderbird, Google\n"
     "Calendar, khal and the like to import:\n"
     "\n"
     "  yuelin-cli ics --years 2025-2030 --anniversary L4-10:阿公生日 > yuelin.ics\n"
-    "\n"
-    "  --years FIRST[-LAST]   the years 1..2100 to cover; this year and the next\n"
-    "                         without it\n"
-    "  --festivals            the festivals of 'yuelin-cli festivals', all day\n"
-    "  --terms                the 24 solar terms at their minute, in UTC, with\n"
-    "                         the Beijing time (UTC+8) in the description\n"
-    "  --lunar-days           every day's lunar date (十一月初八, 閏四月初一), all day\n"
-    "  --anniversary M-D:NAME a lunar birthday or memorial day, NAME on lunar month\n"
-    "                         M (1..12, L or 閏 before it for a leap month), day D\n"
-    "                         (1..30); may be given again for more\n"
-    "  --simplified           the calendar's names in simplified characters\n"
-    "                         (中秋节, 惊蛰, 闰四月); NAMEs stay as written\n"
     "\n"
     "Without --festivals, --terms, --lunar-days or --anniversary the file holds the\n"
     "festivals and the terms.\n"
@@ -45,7 +34,17 @@ const char* const IcsHelp =
     "(Julian up to 1582-10-04); the file gives every day its Gregorian date, as\n"
     "iCalendar counts, and leaves out the two days of year 1 before that count.\n";
 
-namespace {
+constexpr TOptionSpec kOptions[] = {
+    {"--years", "FIRST[-LAST]", "the years 1..2100 to cover; this year and the next without it"},
+    {"--festivals", nullptr, "the festivals of 'yuelin-cli festivals', all day"},
+    {"--terms", nullptr, "the 24 solar terms at their minute, in UTC, with the Beijing time (UTC+8) in the description"},
+    {"--lunar-days", nullptr, "every day's lunar date (十一月初八, 閏四月初一), all day"},
+    {"--anniversary", "M-D:NAME",
+     "a lunar birthday or memorial day, NAME on lunar month M (1..12, L or 閏 before it for a leap month), day D "
+     "(1..30); may be given again for more"},
+    {"--simplified", nullptr, "the calendar's names in simplified characters (中秋节, 惊蛰, 闰四月); NAMEs stay as written"},
+};
+
 
 constexpr std::int64_t kLastStamp = 253402300799;  // 9999-12-31 23:59:59 UTC
 
@@ -75,9 +74,7 @@ std::int64_t StampOf(const TCliContext& Context) {
     return seconds;
 }
 
-}  // namespace
-
-TCliWriter IcsCommand(const std::vector<std::string>& Args, const TCliOptions& Options, const TCliContext& Context) {
+TCliWriter Ics(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
     if (!Args.empty()) throw ECliInputError("unexpected argument '" + Args[0] + "': the years are given with --years");
     TIcsRequest request;
     const std::vector<std::string> years = Options.ValuesOf("--years");
@@ -104,3 +101,14 @@ TCliWriter IcsCommand(const std::vector<std::string>& Args, const TCliOptions& O
     request.Stamp = StampOf(Context);
     return [request](std::ostream& Out) { WriteIcsFeed(Out, request); };
 }
+
+}  // namespace
+
+constexpr TCommand IcsCommand = {
+    .Name = "ics",
+    .Synopsis = "[--years FIRST[-LAST]] ...",
+    .Summary = "an iCalendar file of festivals, terms, lunar days and lunar anniversaries",
+    .Description = kDescription,
+    .Options = kOptions,
+    .Stream = Ics,
+};

@@ -2,30 +2,11 @@
 
 #include "calendar/CnCalendar.h"
 #include "cli/LunarToCivil.h"
+#include "cli/Utf8.h"
 
 namespace {
 
 constexpr std::string_view kLeapSign = "閏";
-
-// Whole UTF-8 characters, none encoded longer than it needs, no surrogates,
-// nothing beyond U+10FFFF: what an iCalendar file may carry.
-bool IsUtf8(std::string_view Text) {
-    for (std::size_t i = 0; i < Text.size();) {
-        const auto b = static_cast<unsigned char>(Text[i]);
-        const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > Text.size()) return false;
-        char32_t c = b & (0x7F >> n);
-        for (int k = 1; k < n; ++k) {
-            const auto t = static_cast<unsigned char>(Text[i + k]);
-            if ((t >> 6) != 2) return false;
-            c = (c << 6) | (t & 0x3F);
-        }
-        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < least[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
-        i += n;
-    }
-    return true;
-}
 
 // One or two digits in Min..Max; What names the number in the error.
 int Number(std::string_view Digits, int Min, int Max, const char* What, std::string_view Spec) {

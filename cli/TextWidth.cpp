@@ -90,3 +90,36 @@ std::string TrimRight(std::string_view Text) {
     const std::size_t end = Text.find_last_not_of(' ');
     return std::string(end == std::string_view::npos ? std::string_view() : Text.substr(0, end + 1));
 }
+
+std::string ListEntry(std::string_view Term, std::string_view Text, int Column, int Width) {
+    std::string out = "  " + std::string(Term);
+    int at = 2 + DisplayWidth(Term);
+    if (at + 2 > Column) {  // at least two blanks between term and text
+        out += '\n';
+        at = 0;
+    }
+    bool lineHasWord = false;
+    for (std::size_t start = 0; start < Text.size();) {
+        const std::size_t end = std::min(Text.find(' ', start), Text.size());
+        const std::string_view word = Text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        const int width = DisplayWidth(word);
+        if (lineHasWord && at + 1 + width > Width) {
+            out += '\n';
+            at = 0;
+            lineHasWord = false;
+        }
+        if (!lineHasWord) {
+            out += Blanks(Column - at);
+            at = Column;
+        } else {
+            out += ' ';
+            ++at;
+        }
+        out += word;
+        at += width;
+        lineHasWord = true;
+    }
+    return out + "\n";
+}

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
-#include "cli/CliCommands.h"
+#include "cli/RunCli.h"
 
 namespace {
 

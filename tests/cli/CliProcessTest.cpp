@@ -10,7 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/LocaleNames.h"
 #include "Subprocess.h"
-#include "cli/CliCommands.h"
+#include "cli/RunCli.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/DateReport.h"
 #include "platform/LocaleNames.h"
 #include "Subprocess.h"
-#include "cli/CliCommands.h"
+#include "cli/RunCli.h"
 
 namespace {
 

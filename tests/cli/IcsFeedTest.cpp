@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CliCommands.h"
+#include "cli/Commands.h"
 #include "cli/IcsContentLine.h"
 #include "cli/LunarAnniversary.h"
 

@@ -1,9 +1,10 @@
-// The manual pages: every command and option that yuelin-cli's help names
-// stands in yuelin-cli(1), and both pages render at 80 columns without a
-// warning from Debian's man.
+// The manual pages: yuelin-cli(1) documents every command and exactly the
+// options of each command's table, and both pages render at 80 columns
+// without a warning from Debian's man.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "Subprocess.h"
-#include "cli/CliCommands.h"
+#include "cli/Commands.h"
 #include "cli/TextWidth.h"
 
 namespace {
@@ -29,40 +30,86 @@ std::string PlainRoff(std::string Text) {
     return std::regex_replace(Text, std::regex(R"(\\-)"), "-");
 }
 
-std::string Help(const std::vector<std::string>& Args) {
-    const TCliResult r = RunCli(Args, TCliContext{});
-    EXPECT_EQ(r.Status, ExitOk) << Args.front();
-    return r.Out;
+// The page's sections by title: ".SH OPTIONS" to the next ".SH".
+std::map<std::string, std::string> Sections(const std::string& Page) {
+    std::map<std::string, std::string> sections;
+    const std::regex heading(R"re((^|\n)\.SH "?([^"\n]*)"?\n)re");
+    std::sregex_iterator i(Page.begin(), Page.end(), heading), end;
+    for (; i != end; ++i) {
+        const std::size_t from = static_cast<std::size_t>(i->position() + i->length()) - 1;  // from its "\n"
+        const std::size_t to = Page.find("\n.SH ", from);
+        sections[(*i)[2]] = Page.substr(from, to == std::string::npos ? std::string::npos : to - from + 1);
+    }
+    return sections;
 }
 
-// The commands of the usage: the first word of each line under "Commands:"
-// (a line that goes on from the one before starts with blanks).
-std::vector<std::string> CommandsOf(const std::string& Usage) {
-    std::vector<std::string> commands;
-    std::istringstream lines(Usage.substr(Usage.find("Commands:")));
-    std::string line;
-    std::getline(lines, line);
-    while (std::getline(lines, line) && line.rfind("  ", 0) == 0)
-        if (line[2] != ' ') commands.push_back(line.substr(2, line.find(' ', 2) - 2));  // not a wrapped line
-    return commands;
-}
-
-TEST(ManualPage, NamesEveryCommandAndOptionOfTheHelp) {
-    const std::string page = PlainRoff(Read(YUELIN_SOURCE_DIR "/cli/yuelin-cli.1"));
-    ASSERT_FALSE(page.empty());
-    const std::string usage = Help({"--help"});
-    const std::vector<std::string> commands = CommandsOf(usage);
-    ASSERT_GE(commands.size(), 6u);
+// The options a text names: "--json", "-h".
+std::set<std::string> OptionsIn(const std::string& Text) {
     std::set<std::string> options;
     const std::regex option(R"((^|[^\w-])(--?[a-z][a-z-]*))");
-    for (const std::string& command : commands) {
-        // An entry of its own: a bold line that starts with the command's name.
-        EXPECT_TRUE(std::regex_search(page, std::regex("(^|\n)\\.B[RI]? \"?" + command + "[ \"\n]")))
-            << "no entry of the command " << command;
-        const std::string help = Help({command, "--help"}) + usage;
-        for (std::sregex_iterator i(help.begin(), help.end(), option), end; i != end; ++i) options.insert((*i)[2]);
+    for (std::sregex_iterator i(Text.begin(), Text.end(), option), end; i != end; ++i) options.insert((*i)[2]);
+    return options;
+}
+
+// Each entry of the synopsis, by the command it starts with: ".B yuelin-cli
+// lunar" and the lines up to its ".br" (the entry without a command under "").
+std::map<std::string, std::string> SynopsisEntries(const std::string& Synopsis) {
+    std::map<std::string, std::string> entries;
+    std::istringstream lines(Synopsis);
+    std::string line, command;
+    while (std::getline(lines, line)) {
+        if (line.rfind(".B yuelin-cli", 0) == 0) {
+            command = line.size() > 14 ? line.substr(14) : "";
+            entries[command] = "";
+        } else if (line != ".br") {
+            entries[command] += line + "\n";
+        }
     }
-    for (const std::string& o : options) EXPECT_NE(page.find(o), std::string::npos) << "the option " << o;
+    return entries;
+}
+
+std::string Listed(const std::set<std::string>& Names) {
+    std::string list;
+    for (const std::string& n : Names) list += " " + n;
+    return list;
+}
+
+std::set<std::string> TableNames(const TCommand& Command) {
+    std::set<std::string> names;
+    for (const TOptionSpec& o : Command.Options) names.insert(o.Name);
+    return names;
+}
+
+// The page against the commands' tables: each command has its entry, its
+// synopsis names exactly the options of its table, and each option of a
+// table has an entry of its own among the options; the page's option entries
+// are options of a table, or the usage's own.
+TEST(ManualPage, DocumentsEveryCommandAndExactlyTheOptionsOfItsTable) {
+    const std::string page = PlainRoff(Read(YUELIN_SOURCE_DIR "/cli/yuelin-cli.1"));
+    ASSERT_FALSE(page.empty());
+    const std::map<std::string, std::string> sections = Sections(page);
+    ASSERT_TRUE(sections.count("SYNOPSIS"));
+    const std::map<std::string, std::string> synopsis = SynopsisEntries(sections.at("SYNOPSIS"));
+    std::string optionEntries;  // the .TP entries of OPTIONS, ICS OPTIONS, ...
+    for (const auto& [title, text] : sections)
+        if (title.ends_with("OPTIONS")) optionEntries += text;
+    ASSERT_FALSE(optionEntries.empty());
+
+    std::set<std::string> tabled = {"--help", "-h", "--version"};
+    for (const TCommand* c : Commands) {
+        EXPECT_TRUE(std::regex_search(page, std::regex(std::string("(^|\n)\\.B[RI]? \"?") + c->Name + "[ \"\n]")))
+            << "no entry of the command " << c->Name;
+        const std::set<std::string> table = TableNames(*c);
+        tabled.insert(table.begin(), table.end());
+        ASSERT_TRUE(synopsis.count(c->Name)) << "no synopsis of " << c->Name;
+        EXPECT_EQ(Listed(OptionsIn(synopsis.at(c->Name))), Listed(table)) << "the synopsis of " << c->Name;
+        for (const std::string& o : table)
+            EXPECT_TRUE(std::regex_search(optionEntries, std::regex("\n\\.TP\n\\.B[IR]? " + o + "[ \"\n]")))
+                << "no entry of the option " << o << " of " << c->Name;
+    }
+    const std::regex entry(R"(\n\.TP\n\.B[IR]? (--?[a-z][a-z-]*))");
+    for (std::sregex_iterator i(optionEntries.begin(), optionEntries.end(), entry), end; i != end; ++i)
+        EXPECT_TRUE(tabled.count((*i)[1])) << "the page documents " << (*i)[1] << ", which no table has";
 }
 
 class ManualPageRendering : public ::testing::TestWithParam<const char*> {};

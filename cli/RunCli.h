@@ -1,6 +1,8 @@
-// CliCommands: the command line's commands, each making its whole output as
-// text before anything is printed, or, for output too large to hold (ics), a
-// writer that streams it once every argument has been checked.
+// RunCli: the command line as a function of its words and its surroundings.
+// Each command makes its whole output as text before anything is printed, or,
+// for output too large to hold (ics), a writer that streams it once every
+// argument has been checked. The commands, one source each, are listed in
+// Commands.h.
 //
 //   report [YYYY-MM-DD [HOUR]]          the query page's date report
 //   month [YYYY [MM]]                   a month as a grid (a year: its twelve months)
@@ -11,7 +13,8 @@
 //   today [--format FORMAT] [--waybar]  today's lunar date in one line, for status bars
 //   ics [--years FIRST[-LAST]] ...      an iCalendar feed of festivals, terms, lunar days, anniversaries
 //
-// report, terms, lunar, solar and festivals print a JSON document with --json.
+// report, terms, lunar, solar and festivals print a JSON document with --json,
+// which may also stand before the command (yuelin-cli --json lunar ...).
 //
 // RunCli either succeeds with the whole output (or its writer), or fails with
 // one line of error and no output at all. Exit statuses: 0 done, 2 bad input.
@@ -25,7 +28,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/DateTime.h"
@@ -52,33 +54,5 @@ struct TCliResult {
     TCliWriter Write;   // for stdout after Out, when the command streams its output
 };
 
-// An option a command accepts: a flag ("--json"), or one that takes a value,
-// given as "--years 2025-2026" or "--years=2025-2026".
-struct TOptionSpec {
-    const char* Name;  // with its dashes
-    bool TakesValue = false;
-};
-
-// The options given to a command, in the order given; a repeated option
-// keeps every value.
-struct TCliOptions {
-    std::vector<std::pair<std::string, std::string>> Given;  // name, value ("" for a flag)
-
-    bool Has(const std::string& Name) const;
-    std::vector<std::string> ValuesOf(const std::string& Name) const;
-};
-
 // Args are the words after the program's name.
 TCliResult RunCli(const std::vector<std::string>& Args, const TCliContext& Context);
-
-// The report's lines for stdout: joined by "\n", with a final "\n". The first
-// line keeps the carriage return the window's report area holds.
-std::string ReportText(int Year, int Month, int Day, int Hour);
-
-// The year's terms in calendar order, 小寒 first, one a line: "小寒 2024-01-06 04:49",
-// the moment as the report's term table presents it.
-std::string TermsText(int Year);
-
-// The festivals whose civil date falls in Year, one a line in date order:
-// "2025-10-06\t中秋節".
-std::string FestivalsText(int Year);

@@ -1,0 +1,52 @@
+// yuelin-cli lunar YYYY-MM-DD: a date's lunar date.
+#include "calendar/CnCalendar.h"
+#include "cli/Commands.h"
+#include "cli/DayFacts.h"
+#include "cli/JsonOutput.h"
+
+namespace {
+
+constexpr const char* kDescription =
+    "Prints the lunar date of a date of the years 1..2100: the lunar year, month\n"
+    "and day, \"leap\" for a leap month, then a tab and the date in Chinese:\n"
+    "\n"
+    "  2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
+    "\n"
+    "The part before the tab is what 'yuelin-cli solar' takes back:\n"
+    "  yuelin-cli solar $(yuelin-cli lunar 2023-03-22 | cut -f1)\n";
+
+constexpr TOptionSpec kOptions[] = {
+    {"--json", nullptr,
+     "the day in full as one JSON document: the date and weekday (0 = Sunday), the lunar date {year, month, "
+     "day, leap, text, ganzhi}, the Gan-Zhi {year, month, day} (the year's turning at 立春, the lunar year's "
+     "at the new year), the animal, the solar term and its time (or null), the festivals and the day's "
+     "description, one fact a line"},
+};
+
+std::string Lunar(const TWords& Args, const TCliOptions& Options, const TCliContext&) {
+    if (Args.empty()) throw ECliInputError("expected a date, YYYY-MM-DD");
+    AtMost(Args, 1);
+    const TCivilDate date = ParseCivilDate(Args[0]);
+    int year, month, day;
+    bool leap;
+    if (CalendarKindOf(date.Year, date.Month, date.Day) == TCalendarKind::Gap)
+        throw ECliInputError(DateText(date.Year, date.Month, date.Day) +
+                             " never was: the calendar reform went from 1582-10-04 to 1582-10-15");
+    if (!LunarDateOf(date.Year, date.Month, date.Day, year, month, day, leap))
+        throw ECliInputError(DateText(date.Year, date.Month, date.Day) +
+                             " lies outside the lunar table's years -849..2100");
+    if (Options.Has("--json")) return LunarJson(DayFactsOf(date.Year, date.Month, date.Day));
+    return std::to_string(year) + " " + std::to_string(month) + " " + std::to_string(day) + (leap ? " leap" : "") +
+           "\t" + LunarYearText(year) + LunarMonthText(month, leap) + LunarDayText(day) + "\n";
+}
+
+}  // namespace
+
+constexpr TCommand LunarCommand = {
+    .Name = "lunar",
+    .Synopsis = "YYYY-MM-DD",
+    .Summary = "the lunar date of a date",
+    .Description = kDescription,
+    .Options = kOptions,
+    .Run = Lunar,
+};
