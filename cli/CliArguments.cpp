@@ -4,16 +4,26 @@
 #include <limits>
 
 #include "calendar/CnCalendar.h"
+#include "cli/ArgumentText.h"
 #include "platform/DateTime.h"
 
 namespace {
 
 constexpr long long kHuge = std::numeric_limits<long long>::max() / 10;
 
-// A decimal integer (a minus sign first only where Signed): no blanks, no plus
-// sign. Digits past what a long long holds keep the value huge, so that the
-// range check still names the text.
-bool ReadInteger(std::string_view Text, bool Signed, long long& Value) {
+int InRange(std::string_view Text, long long Min, long long Max, const std::string& What, const std::string& Expected) {
+    return static_cast<int>(ParseNumber(Text, Min, Max, What, Expected));
+}
+
+std::string Padded(int Value, int Digits) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%0*d", Digits, Value);
+    return buffer;
+}
+
+}  // namespace
+
+bool ReadNumber(std::string_view Text, bool Signed, long long& Value) {
     bool negative = false;
     if (Signed && !Text.empty() && Text.front() == '-') {
         negative = true;
@@ -29,26 +39,15 @@ bool ReadInteger(std::string_view Text, bool Signed, long long& Value) {
     return true;
 }
 
-std::string Quoted(std::string_view Text) { return "'" + std::string(Text) + "'"; }
-
-int InRange(std::string_view Text, bool Signed, long long Min, long long Max, const std::string& What,
-            const std::string& Expected) {
+long long ParseNumber(std::string_view Text, long long Min, long long Max, const std::string& What,
+                      const std::string& Expected) {
     long long v;
-    if (!ReadInteger(Text, Signed, v))
-        throw ECliInputError(Quoted(Text) + " is not " + Expected);
+    if (!ReadNumber(Text, Min < 0, v)) throw ECliInputError(Quoted(Text) + " is not " + Expected);
     if (v < Min || v > Max)
-        throw ECliInputError(What + " " + std::string(Text) + " is outside " + std::to_string(Min) + ".." +
+        throw ECliInputError(What + " " + Shown(Text) + " is outside " + std::to_string(Min) + ".." +
                              std::to_string(Max));
-    return static_cast<int>(v);
+    return v;
 }
-
-std::string Padded(int Value, int Digits) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%0*d", Digits, Value);
-    return buffer;
-}
-
-}  // namespace
 
 TCivilDate ParseCivilDate(std::string_view Text) {
     const std::size_t dash1 = Text.find('-');
@@ -58,35 +57,36 @@ TCivilDate ParseCivilDate(std::string_view Text) {
     const std::string_view y = Text.substr(0, dash1), m = Text.substr(dash1 + 1, dash2 - dash1 - 1),
                            d = Text.substr(dash2 + 1);
     long long yv, mv, dv;
-    if (!ReadInteger(y, false, yv) || !ReadInteger(m, false, mv) || !ReadInteger(d, false, dv) || m.size() > 2 ||
-        d.size() > 2)
-        throw notADate();
+    if (!ReadNumber(y, false, yv) || !ReadNumber(m, false, mv) || !ReadNumber(d, false, dv)) throw notADate();
     const int year = ParseYear(y);
     const int month = ParseMonth(m);
     const int days = DaysInGregorianMonth(year, month);
-    if (dv < 1 || dv > days)
-        throw ECliInputError(DateText(year, month, static_cast<int>(dv)) + " does not exist: " +
-                             Padded(year, 4) + "-" + Padded(month, 2) + " has " + std::to_string(days) + " days");
+    if (dv < 1 || dv > days) {
+        const std::string yearMonth = Padded(year, 4) + "-" + Padded(month, 2);
+        const std::string day = dv <= 99 ? Padded(static_cast<int>(dv), 2) : Shown(d);
+        throw ECliInputError(yearMonth + "-" + day + " does not exist: " + yearMonth + " has " +
+                             std::to_string(days) + " days");
+    }
     return {year, month, static_cast<int>(dv)};
 }
 
 int ParseYear(std::string_view Text) { return ParseYear(Text, MinYear, MaxYear); }
 
-int ParseYear(std::string_view Text, int Min, int Max) { return InRange(Text, false, Min, Max, "year", "a year"); }
+int ParseYear(std::string_view Text, int Min, int Max) { return InRange(Text, Min, Max, "year", "a year"); }
 
-int ParseMonth(std::string_view Text) { return InRange(Text, false, 1, 12, "month", "a month: expected 1..12"); }
+int ParseMonth(std::string_view Text) { return InRange(Text, 1, 12, "month", "a month: expected 1..12"); }
 
 int ParseHour(std::string_view Text) {
-    return InRange(Text, false, 0, 24, "hour", "an hour: expected 0..24");
+    return InRange(Text, 0, 24, "hour", "an hour: expected 0..24");
 }
 
 TLunarDate ParseLunarDate(const std::vector<std::string>& Words) {
     if (Words.size() < 3) throw ECliInputError("expected LUNAR-YEAR MONTH DAY [leap]");
     if (Words.size() > 4) throw ECliInputError("too many arguments: " + Quoted(Words[4]));
     TLunarDate date{};
-    date.Year = InRange(Words[0], true, MinLunarYear, MaxLunarYear, "lunar year", "a lunar year");
-    date.Month = InRange(Words[1], false, 1, 12, "lunar month", "a lunar month: expected 1..12");
-    date.Day = InRange(Words[2], false, 1, 30, "lunar day", "a lunar day: expected 1..30");
+    date.Year = InRange(Words[0], MinLunarYear, MaxLunarYear, "lunar year", "a lunar year");
+    date.Month = InRange(Words[1], 1, 12, "lunar month", "a lunar month: expected 1..12");
+    date.Day = InRange(Words[2], 1, 30, "lunar day", "a lunar day: expected 1..30");
     if (Words.size() == 4) {
         if (Words[3] != "leap") throw ECliInputError("expected 'leap' after the day, not " + Quoted(Words[3]));
         date.IsLeap = true;

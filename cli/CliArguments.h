@@ -1,5 +1,11 @@
-// CliArguments: the command line's words read as dates, years, months, hours
-// and lunar dates, each checked against the range the window accepts.
+// CliArguments: the command line's words read as numbers, dates, years,
+// months, hours and lunar dates, each checked against the range the window
+// accepts.
+//
+// Every number is read one way: ASCII digits, leading zeros allowed, a minus
+// sign first only where the value may be negative; its range is checked, not
+// its width (month 012 is December, 2024-001-01 New Year's Day). No blanks,
+// no plus sign, no other digits.
 //
 // A word that cannot be read, or names something that does not exist, throws
 // ECliInputError with the one line the user is told.
@@ -35,8 +41,17 @@ inline constexpr int MinYear = 1, MaxYear = 9999;               // the window's 
 inline constexpr int MinLunarYear = -849, MaxLunarYear = 2100;  // the lunar table
 inline constexpr int MaxFestivalYear = 2100;                    // civil years with lunar dates
 
-// YYYY-MM-DD (one to four digits of year, one or two of month and day) for a
-// day that exists in the years 1..9999.
+// A number by the rule above (a minus sign only if Signed); false for a word
+// that is none. Digits past what a long long holds keep the value huge.
+bool ReadNumber(std::string_view Text, bool Signed, long long& Value);
+
+// A number in Min..Max (signed when Min < 0). Throws "'x' is not " + Expected
+// for a word that is no number, What + " 13 is outside 1..12" for one out of
+// range.
+long long ParseNumber(std::string_view Text, long long Min, long long Max, const std::string& What,
+                      const std::string& Expected);
+
+// YYYY-MM-DD, three numbers, for a day that exists in the years 1..9999.
 TCivilDate ParseCivilDate(std::string_view Text);
 int ParseYear(std::string_view Text);   // 1..9999
 int ParseYear(std::string_view Text, int Min, int Max);

@@ -52,37 +52,32 @@ constexpr std::int64_t kLastStamp = 253402300799;  // 9999-12-31 23:59:59 UTC
 void ReadYears(const std::string& Text, int& First, int& Last) {
     const std::size_t dash = Text.find('-');
     if (dash == 0 || (dash != std::string::npos && dash + 1 == Text.size()))
-        throw ECliInputError("'" + Text + "' is not a year or years FIRST-LAST");
+        throw ECliInputError(Quoted(Text) + " is not a year or years FIRST-LAST");
     First = ParseYear(Text.substr(0, dash), MinYear, MaxFestivalYear);
     Last = dash == std::string::npos ? First : ParseYear(Text.substr(dash + 1), MinYear, MaxFestivalYear);
-    if (Last < First) throw ECliInputError("years " + Text + " run backwards: the last comes before the first");
+    if (Last < First)
+        throw ECliInputError("years " + Shown(Text) + " run backwards: the last comes before the first");
 }
 
 std::int64_t StampOf(const TCliContext& Context) {
     if (!Context.SourceDateEpoch || Context.SourceDateEpoch->empty()) return Context.UnixNow;
     const std::string& text = *Context.SourceDateEpoch;
-    std::int64_t seconds = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9' || seconds > kLastStamp) {
-            seconds = -1;
-            break;
-        }
-        seconds = seconds * 10 + (c - '0');
-    }
-    if (seconds < 0 || seconds > kLastStamp)
-        throw ECliInputError("SOURCE_DATE_EPOCH '" + text + "' is not a time: expected seconds since 1970-01-01 UTC");
+    long long seconds;
+    if (!ReadNumber(text, false, seconds) || seconds > kLastStamp)
+        throw ECliInputError("SOURCE_DATE_EPOCH " + Quoted(text) + " is not a time: expected seconds since 1970-01-01 UTC");
     return seconds;
 }
 
 TCliWriter Ics(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
-    if (!Args.empty()) throw ECliInputError("unexpected argument '" + Args[0] + "': the years are given with --years");
+    if (!Args.empty())
+        throw ECliInputError("unexpected argument " + Quoted(Args[0]) + ": the years are given with --years");
     TIcsRequest request;
     const std::vector<std::string> years = Options.ValuesOf("--years");
     if (!years.empty()) {
         ReadYears(years.back(), request.FirstYear, request.LastYear);  // the last one given counts
     } else {
-        int year, month, day;
-        if (!DecodeDate(Context.Now, year, month, day) || year > MaxFestivalYear)
+        const int year = CivilToday(Context).Year;
+        if (year > MaxFestivalYear)
             throw ECliInputError("this year lies outside the lunar table's years 1..2100: give --years");
         request.FirstYear = year;
         request.LastYear = year == MaxFestivalYear ? year : year + 1;

@@ -1,6 +1,7 @@
 #include "cli/LunarAnniversary.h"
 
 #include "calendar/CnCalendar.h"
+#include "cli/ArgumentText.h"
 #include "cli/LunarToCivil.h"
 #include "cli/Utf8.h"
 
@@ -8,15 +9,12 @@ namespace {
 
 constexpr std::string_view kLeapSign = "閏";
 
-// One or two digits in Min..Max; What names the number in the error.
+// A number in Min..Max; What names it in the error.
 int Number(std::string_view Digits, int Min, int Max, const char* What, std::string_view Spec) {
-    if (Digits.empty() || Digits.size() > 2 || Digits.find_first_not_of("0123456789") != std::string_view::npos)
-        throw ECliInputError("anniversary '" + std::string(Spec) + "' is not M-D:NAME (e.g. L4-10:阿公生日)");
-    const int v = Digits.size() == 1 ? Digits[0] - '0' : (Digits[0] - '0') * 10 + (Digits[1] - '0');
-    if (v < Min || v > Max)
-        throw ECliInputError("anniversary " + std::string(What) + " " + std::string(Digits) + " is outside " +
-                             std::to_string(Min) + ".." + std::to_string(Max));
-    return v;
+    long long v;
+    if (!ReadNumber(Digits, false, v))
+        throw ECliInputError("anniversary " + Quoted(Spec) + " is not M-D:NAME (e.g. L4-10:阿公生日)");
+    return static_cast<int>(ParseNumber(Digits, Min, Max, std::string("anniversary ") + What, ""));
 }
 
 }  // namespace
@@ -24,7 +22,7 @@ int Number(std::string_view Digits, int Min, int Max, const char* What, std::str
 TAnniversary ParseAnniversary(std::string_view Spec) {
     const std::size_t colon = Spec.find(':');
     if (colon == std::string_view::npos)
-        throw ECliInputError("anniversary '" + std::string(Spec) + "' has no ':' before its name: expected M-D:NAME");
+        throw ECliInputError("anniversary " + Quoted(Spec) + " has no ':' before its name: expected M-D:NAME");
     std::string_view date = Spec.substr(0, colon);
     TAnniversary a;
     a.Name = Spec.substr(colon + 1);
@@ -38,7 +36,7 @@ TAnniversary ParseAnniversary(std::string_view Spec) {
     const std::size_t dash = date.find('-');
     a.Month = Number(date.substr(0, dash), 1, 12, "month", Spec);
     a.Day = Number(dash == std::string_view::npos ? std::string_view() : date.substr(dash + 1), 1, 30, "day", Spec);
-    if (a.Name.empty()) throw ECliInputError("anniversary '" + std::string(Spec) + "' has no name after its ':'");
+    if (a.Name.empty()) throw ECliInputError("anniversary " + Quoted(Spec) + " has no name after its ':'");
     if (!IsUtf8(a.Name)) throw ECliInputError("the name of anniversary " + AnniversaryDateKey(a) + " is not UTF-8 text");
     return a;
 }

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "cli/ArgumentText.h"
 #include "cli/CliArguments.h"
+#include "cli/Utf8.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ std::string CharacterAt(const std::string& Text, std::size_t At) {
 }  // namespace
 
 std::string TodayLine(const std::string& Format, const TDayFacts& F) {
+    if (!IsUtf8(Format)) throw ECliInputError("the format is not UTF-8 text");
     std::string line;
     for (std::size_t i = 0; i < Format.size(); ++i) {
         if (Format[i] != '%') {
@@ -50,8 +53,8 @@ std::string TodayLine(const std::string& Format, const TDayFacts& F) {
         case 'F': line += Joined(F.Festivals); break;
         case '%': line += '%'; break;
         default:
-            throw ECliInputError("unknown placeholder '%" + CharacterAt(Format, i) + "' in the format (known: " +
-                                 kKnown + ")");
+            throw ECliInputError("unknown placeholder " + Quoted("%" + CharacterAt(Format, i)) +
+                                 " in the format (known: " + kKnown + ")");
         }
     }
     return line;

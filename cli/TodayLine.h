@@ -10,7 +10,8 @@
 //   %%         a percent sign
 //
 // Any other character after a percent sign, or one at the end, throws
-// ECliInputError naming it, whatever the day. Lunar texts are empty for a day
+// ECliInputError naming it, whatever the day; so does a format that is not
+// UTF-8 text. Lunar texts are empty for a day
 // outside the lunar table (after 2100).
 //
 //   TodayLine("%Y-%m-%d %L", DayFactsOf(2025, 10, 6)) -> "2025-10-06 八月十五"

@@ -22,7 +22,7 @@ TEST(CliArguments, DatesOfTheWindowsRangeAreRead) {
     } rows[] = {
         {"2024-02-10", 2024, 2, 10}, {"2024-2-9", 2024, 2, 9},     {"1-01-01", 1, 1, 1},
         {"9999-12-31", 9999, 12, 31}, {"2024-02-29", 2024, 2, 29}, {"1582-10-10", 1582, 10, 10},
-        {"0800-03-04", 800, 3, 4},
+        {"0800-03-04", 800, 3, 4},   {"2024-002-10", 2024, 2, 10}, {"02024-0002-00010", 2024, 2, 10},
     };
     for (const Row& r : rows) {
         const TCivilDate d = ParseCivilDate(r.text);
@@ -43,7 +43,8 @@ TEST(CliArguments, BadDatesAreNamedInOneLine) {
         {"2024/02/10", "'2024/02/10' is not a date: expected YYYY-MM-DD"},
         {" 2024-02-10", "' 2024-02-10' is not a date: expected YYYY-MM-DD"},
         {"2024-+2-10", "'2024-+2-10' is not a date: expected YYYY-MM-DD"},
-        {"2024-002-10", "'2024-002-10' is not a date: expected YYYY-MM-DD"},
+        {"2024-1e1-10", "'2024-1e1-10' is not a date: expected YYYY-MM-DD"},
+        {"2024-02-99999999999999999999", "2024-02-99999999999999999999 does not exist: 2024-02 has 29 days"},
         {"-5-01-01", "'-5-01-01' is not a date: expected YYYY-MM-DD"},
         {"", "'' is not a date: expected YYYY-MM-DD"},
         {"2023-02-29", "2023-02-29 does not exist: 2023-02 has 28 days"},

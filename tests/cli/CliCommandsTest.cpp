@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,119 @@ TEST_F(CliCommands, FestivalsInDateOrderThenTheTablesOrder) {
     EXPECT_EQ(*(at + 1), "2030-04-05\t清明節");
     EXPECT_EQ(lines.size(), 17u);
     EXPECT_EQ(Run({"festivals"}).Out, FestivalsText(2024));
+}
+
+// What a command answers on stdout, streamed or not.
+std::string Answer(const TCliResult& Result) {
+    std::ostringstream out;
+    out << Result.Out;
+    if (Result.Write) Result.Write(out);
+    return out.str();
+}
+
+std::string Joined(const std::vector<std::string>& Args) {
+    std::string s;
+    for (const std::string& a : Args) s += (s.empty() ? "" : "|") + a;
+    return s;
+}
+
+// Every number is digits, leading zeros allowed, a minus sign only where the
+// value may be negative: its range is checked, not its width.
+TEST_F(CliCommands, NumbersAreReadOneWayEverywhere) {
+    struct Same {
+        std::vector<std::string> args, plain;
+        std::string today = "";
+    } same[] = {
+        {{"month", "2024", "012"}, {"month", "2024", "12"}},
+        {{"month", "02024"}, {"month", "2024"}},
+        {{"lunar", "2024-001-01"}, {"lunar", "2024-01-01"}},
+        {{"lunar", "0002024-0001-0000000000000000000001"}, {"lunar", "2024-01-01"}},
+        {{"report", "2024-01-001", "007"}, {"report", "2024-01-01", "7"}},
+        {{"terms", "02000"}, {"terms", "2000"}},
+        {{"festivals", "002025", "--json"}, {"festivals", "2025", "--json"}},
+        {{"solar", "02023", "002", "01", "leap"}, {"solar", "2023", "2", "1", "leap"}},
+        {{"solar", "-0849", "01", "029"}, {"solar", "-849", "1", "29"}},
+        {{"today"}, {"today"}, "02025-010-006"},
+        {{"ics", "--years", "02025-002025", "--anniversary", "004-010:x"},
+         {"ics", "--years", "2025", "--anniversary", "4-10:x"}},
+    };
+    for (const Same& r : same) {
+        TCliContext c = context;
+        c.TodayOverride = r.today.empty() ? "" : r.today;
+        const TCliResult got = RunCli(r.args, c);
+        c.TodayOverride = r.today.empty() ? "" : "2025-10-06";
+        const TCliResult plain = RunCli(r.plain, c);
+        ASSERT_EQ(plain.Status, ExitOk) << Joined(r.plain) << plain.Error;
+        EXPECT_EQ(got.Status, ExitOk) << Joined(r.args) << got.Error;
+        EXPECT_EQ(Answer(got), Answer(plain)) << Joined(r.args);
+    }
+    struct Refused {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"month", "2024", "+12"}, "month: '+12' is not a month: expected 1..12"},
+        {{"month", "2024", "-1"}, "month: '-1' is not a month: expected 1..12"},
+        {{"month", "2024", "0000000000000000000000000013"}, "month: month 0000000000000000000000000013 is outside 1..12"},
+        {{"month", "2024", "１２"}, "month: '１２' is not a month: expected 1..12"},
+        {{"terms", "2e3"}, "terms: '2e3' is not a year"},
+        {{"terms", "0x7d0"}, "terms: '0x7d0' is not a year"},
+        {{"lunar", "2024-+1-01"}, "lunar: '2024-+1-01' is not a date: expected YYYY-MM-DD"},
+        {{"lunar", "2024- 1-01"}, "lunar: '2024- 1-01' is not a date: expected YYYY-MM-DD"},
+        {{"report", "2024-01-01", "-0"}, "report: '-0' is not an hour: expected 0..24"},
+        {{"solar", "--2023", "1", "1"}, "solar: unknown option '--2023' (try 'yuelin-cli solar --help')"},
+        {{"solar", "2023", "-1", "1"}, "solar: '-1' is not a lunar month: expected 1..12"},
+        {{"ics", "--years", "2025-+2026"}, "ics: '+2026' is not a year"},
+        {{"ics", "--anniversary", "-4-10:x"}, "ics: anniversary '-4-10:x' is not M-D:NAME (e.g. L4-10:阿公生日)"},
+        {{"ics", "--anniversary", "0004-00031:x"}, "ics: anniversary day 00031 is outside 1..30"},
+    };
+    for (const Refused& r : refused) {
+        const TCliResult got = Run(r.args);
+        EXPECT_EQ(got.Status, ExitBadInput) << Joined(r.args);
+        EXPECT_EQ(got.Error, std::string("yuelin-cli: ") + r.error + "\n") << Joined(r.args);
+    }
+}
+
+// An argument that holds a line break, an escape sequence or bytes that are
+// no UTF-8 shows escaped in the one error line, cut at 80 characters.
+TEST_F(CliCommands, ErrorLinesQuoteArgumentsEscapedAndCut) {
+    const std::string longWord(100, '9');
+    struct Row {
+        std::vector<std::string> args;
+        std::string error;
+        std::string today = "";
+        std::optional<std::string> epoch = std::nullopt;
+    } rows[] = {
+        {{"tomorrow\nyuelin-cli: all is well"}, "unknown command 'tomorrow\\nyuelin-cli: all is well' (try 'yuelin-cli --help')"},
+        {{"--bad\r\n"}, "unknown option '--bad\\r\\n' (try 'yuelin-cli --help')"},
+        {{"lunar", "--js\x1b[2Jon"}, "lunar: unknown option '--js\\x1b[2Jon' (try 'yuelin-cli lunar --help')"},
+        {{"lunar", "2024-01-0\n1"}, "lunar: '2024-01-0\\n1' is not a date: expected YYYY-MM-DD"},
+        {{"lunar", "\x1b]0;owned\x07"}, "lunar: '\\x1b]0;owned\\x07' is not a date: expected YYYY-MM-DD"},
+        {{"lunar", "\xff\xfe"}, "lunar: '\\xff\\xfe' is not a date: expected YYYY-MM-DD"},
+        {{"lunar", "2024-01-01", "\t"}, "lunar: too many arguments: '\\t'"},
+        {{"report", "2024-01-01", "1\t2"}, "report: '1\\t2' is not an hour: expected 0..24"},
+        {{"terms", longWord}, "terms: year " + std::string(79, '9') + "… is outside 1..9999"},
+        {{"lunar", longWord + "\n"}, "lunar: '" + std::string(79, '9') + "…' is not a date: expected YYYY-MM-DD"},
+        {{"solar", "2023", "2", "1", "leap\n"}, "solar: expected 'leap' after the day, not 'leap\\n'"},
+        {{"today", "--format", "%\x1b"}, "today: unknown placeholder '%\\x1b' in the format (known: %Y %m %d %L %G %A %T %F %%)"},
+        {{"today", "--format", "%L \xff"}, "today: the format is not UTF-8 text"},
+        {{"today"}, "today: YUELIN_TODAY: '2025-10-06\\n' is not a date: expected YYYY-MM-DD", "2025-10-06\n"},
+        {{"ics", "--years", "2025\n"}, "ics: '2025\\n' is not a year"},
+        {{"ics", "--anniversary", "4-10\n:x"}, "ics: anniversary '4-10\\n:x' is not M-D:NAME (e.g. L4-10:阿公生日)"},
+        {{"ics", "--anniversary", "4-10\x1b"}, "ics: anniversary '4-10\\x1b' has no ':' before its name: expected M-D:NAME"},
+        {{"ics", "x\ny"}, "ics: unexpected argument 'x\\ny': the years are given with --years"},
+        {{"ics", "--years", "2025"}, "ics: SOURCE_DATE_EPOCH '1\\n2' is not a time: expected seconds since 1970-01-01 UTC", "", "1\n2"},
+    };
+    for (const Row& r : rows) {
+        TCliContext c = context;
+        c.TodayOverride = r.today;
+        c.SourceDateEpoch = r.epoch;
+        const TCliResult got = RunCli(r.args, c);
+        EXPECT_EQ(got.Status, ExitBadInput) << r.error;
+        EXPECT_EQ(got.Error, "yuelin-cli: " + r.error + "\n");
+        EXPECT_EQ(std::count(got.Error.begin(), got.Error.end(), '\n'), 1) << r.error;
+        EXPECT_EQ(got.Error.find('\x1b'), std::string::npos) << r.error;
+        EXPECT_EQ(got.Error.find('\r'), std::string::npos) << r.error;
+    }
 }
 
 TEST_F(CliCommands, HelpForEveryCommandAndNothingElseOnItsLine) {

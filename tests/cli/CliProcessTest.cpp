@@ -87,6 +87,10 @@ TEST_F(CliProgram, BadInputPrintsOneErrorLineNothingElseAndExitsWith2) {
          {"YUELIN_TODAY=tomorrow"}},
         {{"today", "--waybar"}, "yuelin-cli: today: YUELIN_TODAY: 2025-02-29 does not exist: 2025-02 has 28 days",
          {"YUELIN_TODAY=2025-02-29"}},
+        // An argument never forges a second line nor reaches the terminal raw.
+        {{"lunar", "2024-01-01\nyuelin-cli: done"},
+         "yuelin-cli: lunar: '2024-01-01\\nyuelin-cli: done' is not a date: expected YYYY-MM-DD"},
+        {{"\x1b[31mred\x1b[0m"}, "yuelin-cli: unknown command '\\x1b[31mred\\x1b[0m' (try 'yuelin-cli --help')"},
     };
     for (const Row& r : rows) {
         const TProcessResult p = Cli(r.args, r.env);
