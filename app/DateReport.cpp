@@ -5,11 +5,25 @@
 #include "platform/FormatDateTime.h"
 #include "platform/TextFormat.h"
 
+namespace {
+
+// The first line's date and weekday. 29 February of a Julian leap year that
+// TDateTime's proleptic Gregorian count lacks (0900-02-29) is still a day of
+// the calendar: its weekday is that of its day number.
+std::string DateAndWeekday(int Y, int M, int D) {
+    TDate date;
+    if (TryEncodeDate(Y, M, D, date)) return FormatDateTime("dd-mmmm-yyyy (dddd)", date);
+    if (Y < 1 || M != 2 || D != 29 || MonthDayCount(Y, M) != 29) throw EDateError();
+    return "29-" + FormatDateTime("mmmm-yyyy", EncodeDate(Y, 2, 28)) + " (" +
+           FormatDateTime("dddd", DateOfStandardDay(StandardDayNumber(Y, M, D))) + ")";
+}
+
+}  // namespace
+
 std::vector<std::string> DateReportLines(int Y, int M, int D, int H) {
-    const TDate date = EncodeDate(Y, M, D);
     std::vector<std::string> lines;
     lines.reserve(31);
-    lines.push_back("陽曆: " + FormatDateTime("dd-mmmm-yyyy (dddd)", date) + " Hour: " + IntToStr(H) + "\r");
+    lines.push_back("陽曆: " + DateAndWeekday(Y, M, D) + " Hour: " + IntToStr(H) + "\r");
 
     const std::string& hourGanZhi = GanZhiText(HourGanZhiOf(Y, M, D, H));
     int lunarYear, lunarMonth, lunarDay;

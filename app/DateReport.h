@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
-// Throws EDateError, before any line, for a date that does not exist.
+// Throws EDateError, before any line, for a date that does not exist (a
+// Julian leap day such as 0900-02-29 does).
 std::vector<std::string> DateReportLines(int Year, int Month, int Day, int Hour);
 

@@ -60,14 +60,18 @@ TCivilDate ParseCivilDate(std::string_view Text) {
     if (!ReadNumber(y, false, yv) || !ReadNumber(m, false, mv) || !ReadNumber(d, false, dv)) throw notADate();
     const int year = ParseYear(y);
     const int month = ParseMonth(m);
-    const int days = DaysInGregorianMonth(year, month);
+    const int days = MonthDayCount(year, month);  // the calendar's: Julian up to the reform
     if (dv < 1 || dv > days) {
         const std::string yearMonth = Padded(year, 4) + "-" + Padded(month, 2);
         const std::string day = dv <= 99 ? Padded(static_cast<int>(dv), 2) : Shown(d);
         throw ECliInputError(yearMonth + "-" + day + " does not exist: " + yearMonth + " has " +
                              std::to_string(days) + " days");
     }
-    return {year, month, static_cast<int>(dv)};
+    const int day = static_cast<int>(dv);
+    if (CalendarKindOf(year, month, day) == TCalendarKind::Gap)
+        throw ECliInputError(DateText(year, month, day) +
+                             " never was: the calendar reform went from 1582-10-04 to 1582-10-15");
+    return {year, month, day};
 }
 
 int ParseYear(std::string_view Text) { return ParseYear(Text, MinYear, MaxYear); }

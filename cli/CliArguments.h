@@ -11,7 +11,9 @@
 // ECliInputError with the one line the user is told.
 //
 //   ParseCivilDate("2024-02-10")  -> {2024, 2, 10}
+//   ParseCivilDate("0900-02-29")  -> {900, 2, 29} (a Julian leap day)
 //   ParseCivilDate("2023-02-29")  throws "2023-02-29 does not exist: 2023-02 has 28 days"
+//   ParseCivilDate("1582-10-10")  throws "1582-10-10 never was: the calendar reform went ..."
 //   ParseHour("25")               throws "hour 25 is outside 0..24"
 //   ParseLunarDate({"2023", "2", "1", "leap"}) -> {2023, 2, 1, true}
 #pragma once
@@ -51,7 +53,9 @@ bool ReadNumber(std::string_view Text, bool Signed, long long& Value);
 long long ParseNumber(std::string_view Text, long long Min, long long Max, const std::string& What,
                       const std::string& Expected);
 
-// YYYY-MM-DD, three numbers, for a day that exists in the years 1..9999.
+// YYYY-MM-DD, three numbers, for a day the calendar has in the years 1..9999:
+// Julian up to 1582-10-04 (0900-02-29 exists), Gregorian from 1582-10-15,
+// none of the ten days between.
 TCivilDate ParseCivilDate(std::string_view Text);
 int ParseYear(std::string_view Text);   // 1..9999
 int ParseYear(std::string_view Text, int Min, int Max);

@@ -19,6 +19,13 @@ void AtMost(const TWords& Args, std::size_t Count) {
     if (Args.size() > Count) throw ECliInputError("too many arguments: " + Quoted(Args[Count]));
 }
 
+void NeedLunarDate(const TCivilDate& D) {
+    int year, month, day;
+    bool leap;
+    if (!LunarDateOf(D.Year, D.Month, D.Day, year, month, day, leap))
+        throw ECliInputError(DateText(D.Year, D.Month, D.Day) + " lies outside the lunar table's years -849..2100");
+}
+
 TCivilDate CivilToday(const TCliContext& Context) {
     int year, month, day;
     // The clock's day has one number in both counts; the calendar names it.

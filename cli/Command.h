@@ -34,6 +34,10 @@ std::string CommandHelp(const TCommand& Command);
 // Throws "too many arguments: 'x'" for a word past the first Count.
 void AtMost(const TWords& Args, std::size_t Count);
 
+// Throws "2101-01-01 lies outside the lunar table's years -849..2100" for a
+// date without a lunar date.
+void NeedLunarDate(const TCivilDate& Date);
+
 // Today's date as the calendar names it (Julian before the reform), from the
 // clock's moment; throws when the clock lies outside the years 1..9999.
 TCivilDate CivilToday(const TCliContext& Context);

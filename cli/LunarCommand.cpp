@@ -27,14 +27,10 @@ std::string Lunar(const TWords& Args, const TCliOptions& Options, const TCliCont
     if (Args.empty()) throw ECliInputError("expected a date, YYYY-MM-DD");
     AtMost(Args, 1);
     const TCivilDate date = ParseCivilDate(Args[0]);
+    NeedLunarDate(date);
     int year, month, day;
     bool leap;
-    if (CalendarKindOf(date.Year, date.Month, date.Day) == TCalendarKind::Gap)
-        throw ECliInputError(DateText(date.Year, date.Month, date.Day) +
-                             " never was: the calendar reform went from 1582-10-04 to 1582-10-15");
-    if (!LunarDateOf(date.Year, date.Month, date.Day, year, month, day, leap))
-        throw ECliInputError(DateText(date.Year, date.Month, date.Day) +
-                             " lies outside the lunar table's years -849..2100");
+    LunarDateOf(date.Year, date.Month, date.Day, year, month, day, leap);
     if (Options.Has("--json")) return LunarJson(DayFactsOf(date.Year, date.Month, date.Day));
     return std::to_string(year) + " " + std::to_string(month) + " " + std::to_string(day) + (leap ? " leap" : "") +
            "\t" + LunarYearText(year) + LunarMonthText(month, leap) + LunarDayText(day) + "\n";

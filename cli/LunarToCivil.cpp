@@ -1,15 +1,12 @@
 #include "cli/LunarToCivil.h"
 
 #include "calendar/CnCalendar.h"
-#include "platform/DateTime.h"
 
 namespace {
 
-// A day the calendar has: from year 1 on one the window has too, and none of
-// the reform's gap.
+// A day the calendar has (Julian leap days too), and none of the reform's gap.
 bool Exists(int Year, int Month, int Day) {
     if (CalendarKindOf(Year, Month, Day) == TCalendarKind::Gap) return false;
-    if (Year >= 1) return IsValidDate(Year, Month, Day);
     return Month >= 1 && Month <= 12 && Day >= 1 && Day <= MonthDayCount(Year, Month);
 }
 

@@ -66,12 +66,15 @@ std::string Title(int Year, int Month, int FirstDay, int LastDay) {
 
 std::string MonthGridText(int Year, int Month, const TGridStyle& Style) {
     int todayYear = 0, todayMonth = 0, todayDay = 0;
-    if (Style.Today) DecodeDate(*Style.Today, todayYear, todayMonth, todayDay);
+    // The day's own number names it as the calendar does (Julian before the reform).
+    if (Style.Today && DecodeDate(*Style.Today, todayYear, todayMonth, todayDay) &&
+        !DateOfStandardDayNumber(StandardDayNumberOf(*Style.Today), todayYear, todayMonth, todayDay))
+        todayYear = todayMonth = todayDay = 0;
 
     // The days in their places, seven to a week.
     std::vector<TCell> cells;
     int firstDay = 0, lastDay = 0;
-    for (int d = 1, n = DaysInGregorianMonth(Year, Month); d <= n; ++d) {
+    for (int d = 1, n = MonthDayCount(Year, Month); d <= n; ++d) {
         if (CalendarKindOf(Year, Month, d) == TCalendarKind::Gap) continue;
         if (cells.empty()) cells.resize(static_cast<std::size_t>(WeekdayOf(Year, Month, d)));
         if (firstDay == 0) firstDay = d;

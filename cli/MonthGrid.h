@@ -28,7 +28,7 @@ inline constexpr int CellWidth = 8;
 inline constexpr int GridWidth = 7 * CellWidth + 6;
 
 struct TGridStyle {
-    std::optional<TDate> Today;  // the day to mark, if any
+    std::optional<TDate> Today;  // the day to mark, if any, as the calendar names it
     bool Colour = false;
 };
 

@@ -22,7 +22,8 @@ constexpr const char* kDescription =
     "  %%        a percent sign\n"
     "\n"
     "Today is the local date; YUELIN_TODAY=YYYY-MM-DD in the environment, when\n"
-    "set and not empty, stands in for it (for tests and scripts).\n";
+    "set and not empty, stands in for it (for tests and scripts). A day after\n"
+    "2100, past the lunar table, is an error.\n";
 
 constexpr TOptionSpec kOptions[] = {
     {"--format", "FORMAT", "the line made from FORMAT (above) instead; given twice, the last one counts"},
@@ -37,9 +38,11 @@ std::string ShowToday(const TWords& Args, const TCliOptions& Options, const TCli
     TCivilDate date;
     if (Context.TodayOverride.empty()) {
         date = CivilToday(Context);
+        NeedLunarDate(date);
     } else {
         try {
             date = ParseCivilDate(Context.TodayOverride);
+            NeedLunarDate(date);
         } catch (const ECliInputError& e) {
             throw ECliInputError(std::string("YUELIN_TODAY: ") + e.what());
         }

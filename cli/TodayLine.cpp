@@ -1,5 +1,6 @@
 #include "cli/TodayLine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/ArgumentText.h"
@@ -61,7 +62,10 @@ std::string TodayLine(const std::string& Format, const TDayFacts& F) {
 }
 
 std::string DefaultTodayLine(const TDayFacts& F) {
-    std::vector<std::string> parts = {F.LunarText, F.Term ? F.Term->Name : ""};
+    std::string term = F.Term ? F.Term->Name : "";
+    // 清明節 on 清明, 冬至節 on 冬至: the festival says the term already.
+    if (std::find(F.Festivals.begin(), F.Festivals.end(), term + "節") != F.Festivals.end()) term.clear();
+    std::vector<std::string> parts = {F.LunarText, term};
     parts.insert(parts.end(), F.Festivals.begin(), F.Festivals.end());
     return Joined(parts);
 }

@@ -11,13 +11,14 @@
 //
 // Any other character after a percent sign, or one at the end, throws
 // ECliInputError naming it, whatever the day; so does a format that is not
-// UTF-8 text. Lunar texts are empty for a day
-// outside the lunar table (after 2100).
+// UTF-8 text. Lunar texts are empty for a day outside the lunar table (after
+// 2100), which `today` refuses before it makes a line.
 //
 //   TodayLine("%Y-%m-%d %L", DayFactsOf(2025, 10, 6)) -> "2025-10-06 八月十五"
 //   TodayLine("%Q", ...)                              throws "unknown placeholder '%Q' in the format ..."
 //   DefaultTodayLine(DayFactsOf(2020, 12, 7))         -> "十月廿三 大雪"
 //   DefaultTodayLine(DayFactsOf(2025, 10, 6))         -> "八月十五 中秋節"
+//   DefaultTodayLine(DayFactsOf(2025, 12, 21))        -> "十一月初二 冬至節"
 //   TodayClass(DayFactsOf(2025, 10, 6))               -> "festival"
 #pragma once
 
@@ -27,7 +28,9 @@
 
 std::string TodayLine(const std::string& Format, const TDayFacts& Facts);
 
-// %L, then the term and the festivals when there are any, one space between.
+// %L, then the term and the festivals when there are any, one space between;
+// a festival named after the day's term (清明節 on 清明, 冬至節 on 冬至)
+// stands for the term.
 std::string DefaultTodayLine(const TDayFacts& Facts);
 
 // "festival" on a festival (whether or not a term falls on it too), else

@@ -15,13 +15,13 @@ std::string ErrorOf(const std::function<void()>& Parse) {
     return "(accepted)";
 }
 
-TEST(CliArguments, DatesOfTheWindowsRangeAreRead) {
+TEST(CliArguments, DatesOfTheCalendarAreRead) {
     struct Row {
         const char* text;
         int y, m, d;
     } rows[] = {
         {"2024-02-10", 2024, 2, 10}, {"2024-2-9", 2024, 2, 9},     {"1-01-01", 1, 1, 1},
-        {"9999-12-31", 9999, 12, 31}, {"2024-02-29", 2024, 2, 29}, {"1582-10-10", 1582, 10, 10},
+        {"9999-12-31", 9999, 12, 31}, {"2024-02-29", 2024, 2, 29}, {"1500-02-29", 1500, 2, 29},  // Julian
         {"0800-03-04", 800, 3, 4},   {"2024-002-10", 2024, 2, 10}, {"02024-0002-00010", 2024, 2, 10},
     };
     for (const Row& r : rows) {
@@ -50,7 +50,8 @@ TEST(CliArguments, BadDatesAreNamedInOneLine) {
         {"2023-02-29", "2023-02-29 does not exist: 2023-02 has 28 days"},
         {"2024-04-31", "2024-04-31 does not exist: 2024-04 has 30 days"},
         {"2024-01-00", "2024-01-00 does not exist: 2024-01 has 31 days"},
-        {"1500-02-29", "1500-02-29 does not exist: 1500-02 has 28 days"},  // the window's days
+        {"1700-02-29", "1700-02-29 does not exist: 1700-02 has 28 days"},  // Gregorian
+        {"1582-10-10", "1582-10-10 never was: the calendar reform went from 1582-10-04 to 1582-10-15"},
         {"0-01-01", "year 0 is outside 1..9999"},
         {"0000-01-01", "year 0000 is outside 1..9999"},
         {"10000-01-01", "year 10000 is outside 1..9999"},

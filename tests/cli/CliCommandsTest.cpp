@@ -294,6 +294,97 @@ TEST_F(CliCommands, ErrorLinesQuoteArgumentsEscapedAndCut) {
     }
 }
 
+// One civil calendar for every command that takes a date: Julian up to
+// 1582-10-04 (with the leap days of 100, 900 and 1500 that the proleptic
+// Gregorian count lacks), Gregorian from 1582-10-15, and the ten days between
+// refused by each with one message.
+TEST_F(CliCommands, EveryCommandTakesTheDaysOfTheOneCivilCalendar) {
+    const std::string gap = " never was: the calendar reform went from 1582-10-04 to 1582-10-15";
+    struct Row {
+        std::string date;
+        std::string refusal;  // empty: a day of the calendar
+    } rows[] = {
+        {"0100-02-29", ""},
+        {"0100-02-30", "0100-02-30 does not exist: 0100-02 has 29 days"},
+        {"0900-02-29", ""},
+        {"1500-02-29", ""},
+        {"1500-03-01", ""},
+        {"1582-10-04", ""},
+        {"1582-10-05", "1582-10-05" + gap},
+        {"1582-10-10", "1582-10-10" + gap},
+        {"1582-10-14", "1582-10-14" + gap},
+        {"1582-10-15", ""},
+        {"1600-02-29", ""},
+        {"1700-02-29", "1700-02-29 does not exist: 1700-02 has 28 days"},
+    };
+    for (const Row& r : rows) {
+        TCliContext today = context;
+        today.TodayOverride = r.date;
+        const TCliResult lunar = Run({"lunar", r.date}), report = Run({"report", r.date}),
+                         line = RunCli({"today"}, today);
+        if (!r.refusal.empty()) {
+            EXPECT_EQ(lunar.Error, "yuelin-cli: lunar: " + r.refusal + "\n");
+            EXPECT_EQ(report.Error, "yuelin-cli: report: " + r.refusal + "\n");
+            EXPECT_EQ(line.Error, "yuelin-cli: today: YUELIN_TODAY: " + r.refusal + "\n");
+            for (const TCliResult* refused : {&lunar, &report, &line}) {
+                EXPECT_EQ(refused->Status, ExitBadInput) << r.date;
+                EXPECT_EQ(refused->Out, "") << r.date;
+            }
+            continue;
+        }
+        for (const TCliResult* answered : {&lunar, &report, &line}) {
+            EXPECT_EQ(answered->Status, ExitOk) << r.date << answered->Error;
+            EXPECT_GT(answered->Out.size(), 1u) << r.date;  // more than an empty line
+        }
+        // The day solar finds for the lunar date is the day itself.
+        std::vector<std::string> solar = {"solar"};
+        std::istringstream fields(lunar.Out.substr(0, lunar.Out.find('\t')));
+        for (std::string field; fields >> field;) solar.push_back(field);
+        EXPECT_EQ(Run(solar).Out, r.date + "\n") << r.date;
+        EXPECT_EQ(report.Out.rfind("陽曆: " + r.date.substr(8, 2) + "-", 0), 0u) << r.date << report.Out;
+    }
+    EXPECT_EQ(Run({"solar", "1500", "2", "1"}).Out, "1500-02-29\n");
+    // terms names the day 驚蟄 falls on, and lunar answers for it.
+    EXPECT_NE(TermsText(900).find(" 0900-02-29 "), std::string::npos);
+    // month shows the Julian leap day, and today on it.
+    TCliContext leapDay = context;
+    leapDay.Now = ComposeDateTime(DateOfStandardDay(StandardDayNumber(900, 2, 29)), 0.5);
+    EXPECT_NE(RunCli({"month"}, leapDay).Out.find("[29]"), std::string::npos);
+    EXPECT_EQ(RunCli({"lunar", "--json"}, leapDay).Status, ExitBadInput);  // a date is needed
+    EXPECT_EQ(RunCli({"report"}, leapDay).Out, Run({"report", "0900-02-29", "12"}).Out);
+}
+
+// The lunar table ends with 2100: today after it is bad input like the other
+// commands', whether the clock or YUELIN_TODAY gives it.
+TEST_F(CliCommands, TodayAfterTheLunarTableIsAnError) {
+    const std::string outside = "2101-01-01 lies outside the lunar table's years -849..2100\n";
+    struct Row {
+        std::vector<std::string> args;
+        std::string today;
+        TDateTime now;
+        std::string error;  // empty: answered
+    } rows[] = {
+        {{"today"}, "2101-01-01", 0, "yuelin-cli: today: YUELIN_TODAY: " + outside},
+        {{"today", "--waybar"}, "2101-01-01", 0, "yuelin-cli: today: YUELIN_TODAY: " + outside},
+        {{"today", "--format", "%Y"}, "2101-01-01", 0, "yuelin-cli: today: YUELIN_TODAY: " + outside},
+        {{"today"}, "", EncodeDate(2101, 1, 1) + 0.25, "yuelin-cli: today: " + outside},
+        {{"lunar", "2101-01-01"}, "", 0, "yuelin-cli: lunar: " + outside},
+        {{"today"}, "2100-12-31", 0, ""},
+        {{"today"}, "", EncodeDate(2100, 12, 31) + 0.99, ""},
+    };
+    for (const Row& r : rows) {
+        TCliContext c = context;
+        c.TodayOverride = r.today;
+        if (r.now != 0) c.Now = r.now;
+        const TCliResult got = RunCli(r.args, c);
+        EXPECT_EQ(got.Error, r.error) << Joined(r.args) << " " << r.today;
+        EXPECT_EQ(got.Status, r.error.empty() ? ExitOk : ExitBadInput) << Joined(r.args);
+        if (r.error.empty()) {
+            EXPECT_EQ(got.Out, "十二月初一\n");
+        }
+    }
+}
+
 TEST_F(CliCommands, HelpForEveryCommandAndNothingElseOnItsLine) {
     for (const char* command : {"report", "month", "terms", "lunar", "solar", "festivals", "today", "ics"}) {
         for (const char* help : {"--help", "-h"}) {

@@ -87,6 +87,11 @@ TEST_F(CliProgram, BadInputPrintsOneErrorLineNothingElseAndExitsWith2) {
          {"YUELIN_TODAY=tomorrow"}},
         {{"today", "--waybar"}, "yuelin-cli: today: YUELIN_TODAY: 2025-02-29 does not exist: 2025-02 has 28 days",
          {"YUELIN_TODAY=2025-02-29"}},
+        {{"today"},
+         "yuelin-cli: today: YUELIN_TODAY: 1582-10-10 never was: the calendar reform went from 1582-10-04 to 1582-10-15",
+         {"YUELIN_TODAY=1582-10-10"}},
+        {{"today"}, "yuelin-cli: today: YUELIN_TODAY: 2101-01-01 lies outside the lunar table's years -849..2100",
+         {"YUELIN_TODAY=2101-01-01"}},
         // An argument never forges a second line nor reaches the terminal raw.
         {{"lunar", "2024-01-01\nyuelin-cli: done"},
          "yuelin-cli: lunar: '2024-01-01\\nyuelin-cli: done' is not a date: expected YYYY-MM-DD"},

@@ -192,7 +192,9 @@ TEST_F(CliScripting, TodayLineFollowsTheFormatForTheInjectedDate) {
         {"2023-03-22", {}, "閏二月初一"},
         {"2025-10-06", {}, "八月十五 中秋節"},
         {"2020-12-07", {}, "十月廿三 大雪"},
-        {"2030-04-05", {}, "三月初三 清明 上巳節 清明節"},
+        {"2030-04-05", {}, "三月初三 上巳節 清明節"},  // 清明節 stands for the term 清明
+        {"2025-12-21", {}, "十一月初二 冬至節"},
+        {"2025-12-21", {"--format", "%T|%F"}, "冬至|冬至節"},
         {"2025-10-06", {"--format", "%Y-%m-%d"}, "2025-10-06"},
         {"0800-01-05", {"--format=%Y/%m/%d"}, "0800/01/05"},
         {"2020-12-07", {"--format", "%L|%G|%A|%T|%F"}, "十月廿三|庚子|鼠|大雪|"},
@@ -202,7 +204,6 @@ TEST_F(CliScripting, TodayLineFollowsTheFormatForTheInjectedDate) {
         {"2023-03-22", {"--format", "100%% %%L"}, "100% %L"},
         {"2023-03-22", {"--format", ""}, ""},
         {"2023-03-22", {"--format", "%Y", "--format", "%L"}, "閏二月初一"},  // the last one counts
-        {"2101-01-01", {"--format", "%Y %L%A%T"}, "2101 "},  // after the lunar table
     };
     for (const Row& r : rows) {
         std::vector<std::string> args = {"today"};
@@ -224,7 +225,7 @@ TEST_F(CliScripting, TodayForWaybarIsOneLineOfJsonWithTheDescriptionAndAClass) {
         {"2025-10-06", "八月十五 中秋節", R"(2025年10月6日 星期一\n農曆乙巳(蛇)年八月十五\n戊申日\n中秋節)", "festival"},
         {"2020-12-07", "十月廿三 大雪", R"(2020年12月7日 星期一\n農曆庚子(鼠)年十月廿三\n甲申日\n大雪 00:10)", "term"},
         // A festival wins over a term.
-        {"2030-04-05", "三月初三 清明 上巳節 清明節",
+        {"2030-04-05", "三月初三 上巳節 清明節",
          R"(2030年4月5日 星期五\n農曆庚戌(狗)年三月初三\n庚午日\n清明 01:47\n上巳節、清明節)", "festival"},
     };
     for (const Row& r : rows) {
@@ -233,9 +234,11 @@ TEST_F(CliScripting, TodayForWaybarIsOneLineOfJsonWithTheDescriptionAndAClass) {
         const TLeaves expected = {{"text", Quoted(r.text)}, {"tooltip", Quoted(r.tooltip)}, {"class", Quoted(r.cls)}};
         EXPECT_EQ(Json({"today", "--waybar"}, env), expected) << r.today;
     }
-    // The text follows the format.
+    // The text follows the format, wherever it stands.
     EXPECT_EQ(Json({"today", "--waybar", "--format", "%G%A年 %L"}, {"YUELIN_TODAY=2025-10-06"}).at("text"),
               R"("乙巳蛇年 八月十五")");
+    EXPECT_EQ(Json({"today", "--format", "%L", "--waybar"}, {"YUELIN_TODAY=2025-10-06"}).at("text"), R"("八月十五")");
+    EXPECT_EQ(Json({"today", "--waybar", "--format=%T"}, {"YUELIN_TODAY=2025-12-21"}).at("text"), R"("冬至")");
 }
 
 }  // namespace

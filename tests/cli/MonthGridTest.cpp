@@ -86,7 +86,7 @@ void ExpectAlignedMonth(int Year, int Month, const std::string& Grid) {
             expectedDay = day + 1;
         }
     }
-    EXPECT_EQ(expectedDay - 1, DaysInGregorianMonth(Year, Month)) << Year << "-" << Month;
+    EXPECT_EQ(expectedDay - 1, MonthDayCount(Year, Month)) << Year << "-" << Month;
 }
 
 TEST(MonthGrid, February2024AsATerminalShowsIt) {
