@@ -21,10 +21,10 @@ struct TGregorianDate {
     int Year, Month, Day;
 };
 
-// The Gregorian date of a standard day number; false before Gregorian year 1.
+// The Gregorian date of a standard day number (TDateTime's count names days
+// Gregorian); false before Gregorian year 1.
 bool GregorianDateOf(std::int64_t Number, TGregorianDate& Date) {
-    static const int kDateTimeZero = StandardDayNumber(1899, 12, 30);  // TDateTime 0, a Gregorian date
-    return DecodeDate(static_cast<double>(Number - kDateTimeZero), Date.Year, Date.Month, Date.Day);
+    return DecodeDate(DateOfStandardDay(static_cast<int>(Number)), Date.Year, Date.Month, Date.Day);
 }
 
 std::string DateDigits(const TGregorianDate& D) {
