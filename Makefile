@@ -6,11 +6,12 @@ CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Release
 SANITIZE_BUILD ?= build-asan
 SANITIZE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
                   -DYUELIN_SANITIZE=ON -DYUELIN_BENCH=OFF
-# The calendar library under libFuzzer (clang); `make fuzz` runs it this long.
+# The calendar library and the command line under libFuzzer (clang); `make
+# fuzz` and `make fuzz-cli` run them this long.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 
-.PHONY: all bootstrap build run test test-plain test-sanitize test-fuzz sanitize-build fuzz-build fuzz bench verify package clean FORCE
+.PHONY: all bootstrap build run test test-plain test-sanitize test-fuzz sanitize-build fuzz-build fuzz fuzz-cli bench verify package clean FORCE
 
 all: build
 
@@ -45,7 +46,8 @@ run: bootstrap $(BUILD)/build.ninja
 
 # Every test in the plain build, then every test again under the sanitizers
 # (less the long comparisons of the library's fast forms), then a short
-# fuzzing run of the library; one after the other, each on both cores.
+# fuzzing run of the library and one of the command line; one after the
+# other, each on both cores.
 test: build
 	@$(MAKE) --no-print-directory test-plain
 	@$(MAKE) --no-print-directory test-sanitize
@@ -80,6 +82,12 @@ test-fuzz: fuzz-build
 fuzz: fuzz-build
 	./$(FUZZ_BUILD)/calendar_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=64 \
 	  -artifact_prefix=$(FUZZ_BUILD)/artifacts/ -print_final_stats=1 $(FUZZ_BUILD)/corpus fuzz/corpus
+
+# The same for RunCli: new inputs go to $(FUZZ_BUILD)/cli-corpus, a failing one
+# to $(FUZZ_BUILD)/artifacts/cli-*.
+fuzz-cli: fuzz-build
+	./$(FUZZ_BUILD)/cli_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=256 -dict=fuzz/cli.dict \
+	  -artifact_prefix=$(FUZZ_BUILD)/artifacts/cli- -print_final_stats=1 $(FUZZ_BUILD)/cli-corpus fuzz/cli-corpus
 
 # Every benchmark program, a few repetitions each, medians reported.
 bench: build

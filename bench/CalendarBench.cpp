@@ -104,20 +104,24 @@ void DateOfLunarNewYear_Straightforward(benchmark::State& s) {
         if (++y > 2100) y = 1901;
     }
 }
+// The day numbers of 1901..2100, one after the other.
+const int kFirstDay = StandardDayNumber(1901, 1, 1);
+const int kLastDay = StandardDayNumber(2100, 12, 31);
+
 void DateOfStandardDayNumber_Fast(benchmark::State& s) {
-    int n = 693594;  // 1901-01-01
+    int n = kFirstDay;
     for (auto _ : s) {
         int y, m, d;
         benchmark::DoNotOptimize(DateOfStandardDayNumber(n, y, m, d));
-        if (++n > 766644) n = 693594;
+        if (++n > kLastDay) n = kFirstDay;
     }
 }
 void DateOfStandardDayNumber_Straightforward(benchmark::State& s) {
-    int n = 693594;
+    int n = kFirstDay;
     for (auto _ : s) {
         int y, m, d;
         benchmark::DoNotOptimize(literal::DateOfStandardDayNumber(n, y, m, d));
-        if (++n > 766644) n = 693594;
+        if (++n > kLastDay) n = kFirstDay;
     }
 }
 void JieQiDayOfYear_(benchmark::State& s) {

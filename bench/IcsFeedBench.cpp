@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/CliCommands.h"
+#include "cli/RunCli.h"
 
 extern char** environ;
 

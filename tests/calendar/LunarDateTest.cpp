@@ -150,4 +150,22 @@ INSTANTIATE_TEST_SUITE_P(Years1901To2100, LunarCalendarRun,
                          ::testing::Values(std::pair{1901, 1950}, std::pair{1951, 2000},
                                            std::pair{2001, 2050}, std::pair{2051, 2100}));
 
+TEST(CivilDateOfLunar, FindsEveryLunarDateTheCalendarGivesADay) {
+    // Every day of 1..2100: its lunar date leads to a day with that same lunar
+    // date (the library gives some lunar dates of the early centuries to two days).
+    int searched = 0;
+    for (TCivilDate day{1, 1, 1}; day.Year <= 2100; day = NextDay(day)) {
+        const std::optional<TLunarDate> L = LunarDateOf(day);
+        ASSERT_TRUE(L) << day.Year << "-" << day.Month << "-" << day.Day;
+        const std::optional<TCivilDate> found = CivilDateOfLunar(*L);
+        ASSERT_TRUE(found) << day.Year << "-" << day.Month << "-" << day.Day;
+        ASSERT_EQ(LunarDateOf(*found), L) << day.Year << "-" << day.Month << "-" << day.Day;
+        int y, m, d;
+        if (!DateOfLunarDate(L->Year, L->Month, L->Day, L->IsLeap, y, m, d)) ++searched;
+    }
+    EXPECT_GT(searched, 0);  // the day-by-day search is exercised, not only the bisection
+    EXPECT_EQ(CivilDateOfLunar({1500, 2, 1, false}), (TCivilDate{1500, 2, 29}));  // a Julian leap day
+    EXPECT_EQ(CivilDateOfLunar({2023, 3, 30, false}), std::nullopt);           // that month has 29 days
+}
+
 }  // namespace

@@ -1,0 +1,12 @@
+#include "cli/Commands.h"
+
+const std::array<const TCommand*, 8> Commands = {
+    &ReportCommand, &MonthCommand,     &TermsCommand, &LunarCommand,
+    &SolarCommand,  &FestivalsCommand, &TodayCommand, &IcsCommand,
+};
+
+const TCommand* FindCommand(std::string_view Name) {
+    for (const TCommand* c : Commands)
+        if (Name == c->Name) return c;
+    return nullptr;
+}

@@ -1,0 +1,37 @@
+// Commands: the registry of the command line's commands, in the order the
+// usage lists them, and the plain texts that more than their command shows.
+//
+//   FindCommand("lunar") -> &LunarCommand      FindCommand("moon") -> nullptr
+//   TermsText(2024)      -> "小寒 2024-01-06 04:49\n大寒 ..."
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "cli/Command.h"
+
+extern const TCommand ReportCommand;
+extern const TCommand MonthCommand;
+extern const TCommand TermsCommand;
+extern const TCommand LunarCommand;
+extern const TCommand SolarCommand;
+extern const TCommand FestivalsCommand;
+extern const TCommand TodayCommand;
+extern const TCommand IcsCommand;
+
+extern const std::array<const TCommand*, 8> Commands;
+
+const TCommand* FindCommand(std::string_view Name);
+
+// The report's lines for stdout: joined by "\n", with a final "\n". The first
+// line keeps the carriage return the window's report area holds.
+std::string ReportText(int Year, int Month, int Day, int Hour);
+
+// The year's terms in calendar order, 小寒 first, one a line: "小寒 2024-01-06 04:49",
+// the moment as the report's term table presents it.
+std::string TermsText(int Year);
+
+// The festivals whose civil date falls in Year, one a line in date order:
+// "2025-10-06\t中秋節".
+std::string FestivalsText(int Year);

@@ -1,0 +1,240 @@
+#include "cli/IcsFeed.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "calendar/CnCalendar.h"
+#include "calendar/DayFacts.h"
+#include "calendar/Names.h"
+#include "platform/DateTime.h"
+#include "cli/IcsContentLine.h"
+#include "cli/SimplifiedNames.h"
+
+namespace {
+
+constexpr std::int64_t kMinutesPerDay = 24 * 60;
+constexpr std::int64_t kBeijingMinutes = 8 * 60;  // UTC+8, the calendar's time
+constexpr std::size_t kChunk = 1 << 16;           // bytes gathered before each write
+
+// A / B rounded towards minus infinity (B > 0): days of a count of minutes or seconds.
+std::int64_t FloorDivide(std::int64_t A, std::int64_t B) { return A >= 0 ? A / B : (A + 1) / B - 1; }
+
+struct TGregorianDate {
+    int Year, Month, Day;
+};
+
+// The Gregorian date of a standard day number (TDateTime's count names days
+// Gregorian); false before Gregorian year 1.
+bool GregorianDateOf(std::int64_t Number, TGregorianDate& Date) {
+    return DecodeDate(DateOfStandardDay(static_cast<int>(Number)), Date.Year, Date.Month, Date.Day);
+}
+
+std::string DateDigits(const TGregorianDate& D) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", D.Year % 10000, D.Month % 100, D.Day % 100);
+    return text;
+}
+
+// FNV-1a: a short key of a user's name that every run computes alike.
+std::string NameHash(const std::string& Name) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : Name) h = (h ^ c) * 1099511628211ull;
+    char text[20];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+// A term or an anniversary, on its day of the year being written.
+struct TDated {
+    int Number;   // standard day number of its day (UTC+8)
+    int Minute;   // a term's minute of that day, 0..1440 (24:00); -1 for an anniversary
+    int Index;    // the term's name index (its UID keeps it), or the anniversary's place in the request
+    TSolarTerm Term = TSolarTerm::XiaoHan;  // a term's
+    TTermMoment Moment = {};  // a term's moment as the calendar gives it
+};
+
+class TFeed {
+public:
+    TFeed(std::ostream& Out, const TIcsRequest& Request)
+        : out_(Out), request_(Request), stamp_("DTSTAMP:" + IcsUtcText(Request.Stamp)) {}
+
+    void Write() {
+        Line("BEGIN:VCALENDAR");
+        Line("VERSION:2.0");
+        Line("PRODID:-//Yuelin//yuelin-cli//ZH");
+        Line("CALSCALE:GREGORIAN");
+        Line("METHOD:PUBLISH");
+        Line("X-WR-CALNAME:" + IcsText(CalendarName()));
+        for (int year = request_.FirstYear; year <= request_.LastYear && out_; ++year) WriteYear(year);
+        Line("END:VCALENDAR");
+        Flush(0);
+    }
+
+private:
+    std::string Name(const std::string& Traditional) const {
+        return request_.Simplified ? SimplifiedName(Traditional) : Traditional;
+    }
+
+    // "節日、節氣 2025-2026"
+    std::string CalendarName() const {
+        std::string parts;
+        const auto add = [&](bool Wanted, const char* Part) {
+            if (Wanted) parts += (parts.empty() ? "" : "、") + Name(Part);
+        };
+        add(request_.Festivals, "節日");
+        add(request_.Terms, "節氣");
+        add(request_.LunarDays, "農曆日期");
+        add(!request_.Anniversaries.empty(), "紀念日");
+        std::string years = std::to_string(request_.FirstYear);
+        if (request_.LastYear != request_.FirstYear) {
+            years += '-';
+            years += std::to_string(request_.LastYear);
+        }
+        return parts + " " + years;
+    }
+
+    void Line(std::string_view Text) { AppendContentLine(buffer_, Text); }
+
+    void Flush(std::size_t AtLeast) {
+        if (buffer_.size() < AtLeast) return;
+        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        buffer_.clear();
+    }
+
+    void Begin(const std::string& Uid) {
+        Line("BEGIN:VEVENT");
+        Line("UID:" + Uid + "@yuelin");
+        Line(stamp_);
+    }
+
+    void End(const std::string& Summary, const std::string& Description, const char* Category) {
+        Line("SUMMARY:" + IcsText(Summary));
+        if (!Description.empty()) Line("DESCRIPTION:" + IcsText(Description));
+        Line("CATEGORIES:" + IcsText(Name(Category)));
+        Line("TRANSP:TRANSPARENT");
+        Line("END:VEVENT");
+    }
+
+    // An all-day event on day Number, whose Gregorian date is Date.
+    void AllDay(const std::string& Kind, const std::string& Key, std::int64_t Number, const TGregorianDate& Date,
+                const std::string& Summary, const std::string& Description, const char* Category) {
+        TGregorianDate next;
+        if (!GregorianDateOf(Number + 1, next)) return;
+        const std::string date = DateDigits(Date);
+        Begin(Kind + "-" + date + (Key.empty() ? "" : "-" + Key));
+        Line("DTSTART;VALUE=DATE:" + date);
+        Line("DTEND;VALUE=DATE:" + DateDigits(next));
+        End(Summary, Description, Category);
+    }
+
+    // A term: an instant, in UTC; its UID carries the day the calendar marks.
+    void Term(const TDated& T, const TGregorianDate& Date) {
+        const std::int64_t utc = T.Number * kMinutesPerDay + T.Minute - kBeijingMinutes;
+        const std::int64_t day = FloorDivide(utc, kMinutesPerDay);
+        const int minute = static_cast<int>(utc - day * kMinutesPerDay);
+        TGregorianDate utcDate;
+        if (!GregorianDateOf(day, utcDate)) return;
+        char start[40];
+        std::snprintf(start, sizeof start, "DTSTART:%sT%02d%02d00Z", DateDigits(utcDate).c_str(), minute / 60,
+                      minute % 60);
+        Begin("term-" + DateDigits(Date) + "-" + std::to_string(T.Index));
+        Line(start);
+        End(Name(NamesOf().Term(T.Term)), Name("北京時間") + " " + TermTimeText(PresentedTermMoment(T.Moment)), "節氣");
+    }
+
+    void Anniversary(const TDated& A, int Year, int Month, int Day, const TGregorianDate& Date) {
+        const TAnniversary& a = request_.Anniversaries[static_cast<std::size_t>(A.Index)];
+        std::string lunar;
+        if (const std::optional<TLunarDate> L = LunarDateOf(TCivilDate{Year, Month, Day}))
+            lunar = Name("農曆") + Name(NamesOf().LunarDate(*L));
+        AllDay("anniversary", AnniversaryDateKey(a) + "-" + NameHash(a.Name), A.Number, Date, a.Name, lunar,
+               "紀念日");
+    }
+
+    // The terms and anniversaries whose day lies in Year, in day order.
+    std::vector<TDated> DatedEvents(int Year, int First, int Last) const {
+        std::vector<TDated> dated;
+        if (request_.Terms) {
+            // Early Julian years put a year's first term in the December before.
+            const auto add = [&](int TermYear, TSolarTerm Term) {
+                TTermMoment m{};
+                JieQiMoment(TermYear, IndexOf(Term), m.Month, m.Day, m.Hour, m.Minute);
+                int number;
+                if (m.Month == 1 && m.Day <= 0)
+                    number = StandardDayNumber(TermYear, 1, 1) - 1 + m.Day;
+                else if (m.Month == 12 && m.Day > 31)
+                    number = StandardDayNumber(TermYear, 12, 31) + m.Day - 31;
+                else if (CalendarKindOf(TermYear, m.Month, m.Day) == TCalendarKind::Gap)
+                    return;  // 1582's 霜降 lands on a day that never was; the month calendar shows none either
+                else
+                    number = StandardDayNumber(TermYear, m.Month, m.Day);
+                if (number >= First && number <= Last)
+                    dated.push_back({number, m.Hour * 60 + m.Minute, NameIndexOf(Term), Term, m});
+            };
+            add(PreviousYear(Year), TSolarTerm::DongZhi);
+            for (int index = 0; index < SolarTermCount; ++index) add(Year, TermOfIndex(index));
+            add(NextYear(Year), TSolarTerm::XiaoHan);
+        }
+        // Lunar year Y begins in civil year Y and ends in Y + 1 (lunar year 0 in year 1).
+        for (std::size_t i = 0; i < request_.Anniversaries.size(); ++i)
+            for (int lunarYear : {Year - 1, Year}) {  // lunar years count a year 0
+                TCivilDate date;
+                if (AnniversaryDate(request_.Anniversaries[i], lunarYear, date) && date.Year == Year)
+                    dated.push_back({StandardDayNumber(date.Year, date.Month, date.Day), -1, static_cast<int>(i)});
+            }
+        std::stable_sort(dated.begin(), dated.end(), [](const TDated& a, const TDated& b) {
+            return a.Number != b.Number ? a.Number < b.Number : (a.Minute >= 0) > (b.Minute >= 0);
+        });
+        return dated;
+    }
+
+    void WriteYear(int Year) {
+        const int first = StandardDayNumber(Year, 1, 1), last = StandardDayNumber(Year, 12, 31);
+        const std::vector<TDated> dated = DatedEvents(Year, first, last);
+        auto next = dated.begin();
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1, days = MonthDayCount(Year, m); d <= days; ++d) {
+                if (CalendarKindOf(Year, m, d) == TCalendarKind::Gap) continue;
+                const int number = StandardDayNumber(Year, m, d);
+                TGregorianDate date;
+                if (!GregorianDateOf(number, date)) continue;
+                const TDayFacts facts = request_.LunarDays || request_.Festivals
+                                            ? DayFactsOf({Year, m, d}, TFactsDetail::Cell)
+                                            : TDayFacts{};
+                if (request_.LunarDays && facts.Lunar)
+                    AllDay("lunar-day", "", number, date, Name(NamesOf().LunarDate(*facts.Lunar)), "", "農曆日期");
+                if (request_.Festivals)
+                    for (TFestival festival : facts.Festivals.All())
+                        AllDay("festival", std::to_string(static_cast<int>(festival)), number, date,
+                               Name(NamesOf().Festival(festival)), "", "節日");
+                for (; next != dated.end() && next->Number <= number; ++next) {
+                    if (next->Number < number) continue;  // a day without a Gregorian date
+                    if (next->Minute >= 0)
+                        Term(*next, date);
+                    else
+                        Anniversary(*next, Year, m, d, date);
+                }
+                Flush(kChunk);
+            }
+    }
+
+    std::ostream& out_;
+    const TIcsRequest& request_;
+    const std::string stamp_;
+    std::string buffer_;
+};
+
+}  // namespace
+
+void WriteIcsFeed(std::ostream& Out, const TIcsRequest& Request) { TFeed(Out, Request).Write(); }
+
+std::string IcsUtcText(std::int64_t UnixSeconds) {
+    const std::int64_t days = FloorDivide(UnixSeconds, 86400);
+    const std::int64_t seconds = UnixSeconds - days * 86400;  // 0..86399
+    TGregorianDate date{1970, 1, 1};
+    DecodeDate(static_cast<double>(EncodeDate(1970, 1, 1) + days), date.Year, date.Month, date.Day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%sT%02d%02d%02dZ", DateDigits(date).c_str(), static_cast<int>(seconds / 3600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
+}

@@ -1,0 +1,76 @@
+#include "cli/JsonOutput.h"
+
+#include <nlohmann/json.hpp>
+
+#include "calendar/CnCalendar.h"
+#include "calendar/DayTexts.h"
+#include "cli/CliArguments.h"
+
+namespace {
+
+using TJson = nlohmann::ordered_json;  // fields in the documented order, not sorted
+
+// Text that is not valid UTF-8 (a locale's odd name) is replaced, never fatal.
+std::string Dumped(const TJson& Document, int Indent) {
+    return Document.dump(Indent, ' ', false, TJson::error_handler_t::replace) + "\n";
+}
+
+std::string Indented(const TJson& Document) { return Dumped(Document, 2); }
+
+}  // namespace
+
+std::string LunarJson(const TDayFacts& F, const TNames& Names) {
+    const TLunarDate L = F.Lunar.value_or(TLunarDate{});
+    TJson lunar = {{"year", L.Year},
+                   {"month", L.Month},
+                   {"day", L.Day},
+                   {"leap", L.IsLeap},
+                   {"text", F.Lunar ? Names.LunarDate(L) : std::string()},
+                   {"ganzhi", Names.GanZhi(F.LunarYearGanZhi)}};
+    TJson ganzhi = {{"year", Names.GanZhi(F.YearGanZhi)},
+                    {"month", Names.GanZhi(F.MonthGanZhi)},
+                    {"day", Names.GanZhi(F.DayGanZhi)}};
+    TJson festivals = TJson::array();
+    for (TFestival f : F.Festivals.All()) festivals.push_back(Names.Festival(f));
+    TJson document = {
+        {"date", DateText(F.Date.Year, F.Date.Month, F.Date.Day)},
+        {"weekday", F.Weekday},
+        {"lunar", lunar},
+        {"ganzhi", ganzhi},
+        {"animal", Names.Animal(F.Animal)},
+        {"term", F.Term ? TJson(Names.Term(F.Term->Term)) : TJson(nullptr)},
+        {"term_time", F.Term ? TJson(TermTime(*F.Term)) : TJson(nullptr)},
+        {"festivals", festivals},
+        {"description", DayDescription(F, Names)},
+    };
+    return Indented(document);
+}
+
+std::string SolarJson(int Year, int Month, int Day) { return Indented({{"date", DateText(Year, Month, Day)}}); }
+
+std::string TermsJson(const std::vector<TTermTime>& Terms, const TNames& Names) {
+    TJson list = TJson::array();
+    for (const TTermTime& t : Terms)
+        list.push_back({{"name", Names.Term(t.Term)},
+                        {"date", DateText(t.Date.Year, t.Date.Month, t.Date.Day)},
+                        {"time", TermTime(t)}});
+    return Indented(list);
+}
+
+std::string FestivalsJson(const std::vector<TDatedFestival>& Festivals, const TNames& Names) {
+    TJson list = TJson::array();
+    for (const TDatedFestival& f : Festivals)
+        list.push_back({{"date", DateText(f.Date.Year, f.Date.Month, f.Date.Day)}, {"name", Names.Festival(f.Festival)}});
+    return Indented(list);
+}
+
+std::string ReportJson(int Year, int Month, int Day, int Hour, const std::vector<std::string>& Lines) {
+    TJson lines = TJson::array();
+    for (const std::string& line : Lines)
+        lines.push_back(!line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line);
+    return Indented({{"date", DateText(Year, Month, Day)}, {"hour", Hour}, {"lines", lines}});
+}
+
+std::string WaybarJson(const std::string& Text, const std::string& Tooltip, const std::string& Class) {
+    return Dumped({{"text", Text}, {"tooltip", Tooltip}, {"class", Class}}, -1);
+}

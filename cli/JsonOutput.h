@@ -1,0 +1,29 @@
+// JsonOutput: the command line's answers as JSON documents for scripts and
+// status bars. UTF-8 with names as they are (no \u escapes); objects keep
+// their fields in the order documented in the README. Each document ends in
+// "\n"; the lists are indented for people, the status-bar line is one line.
+//
+//   LunarJson(DayFactsOf({2023, 3, 22})) -> {"date": "2023-03-22", "weekday": 3,
+//       "lunar": {"year": 2023, "month": 2, "day": 1, "leap": true, "text": "閏二月初一", ...}, ...}
+//   SolarJson(2023, 3, 22)  -> {"date": "2023-03-22"}
+//   TermsJson(YearTerms(2020))[22] -> {"name": "大雪", "date": "2020-12-07", "time": "00:10"}
+//   WaybarJson("八月十五 中秋節", "2025年10月6日 星期一\n...", "festival")
+//       -> {"text":"八月十五 中秋節","tooltip":"2025年10月6日 星期一\n...","class":"festival"}
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calendar/DayFacts.h"
+#include "calendar/Names.h"
+#include "cli/YearEvents.h"
+
+// The day's facts and its description (the tooltip's text, one fact a line).
+std::string LunarJson(const TDayFacts& Facts, const TNames& Names = NamesOf());
+std::string SolarJson(int Year, int Month, int Day);
+std::string TermsJson(const std::vector<TTermTime>& Terms, const TNames& Names = NamesOf());
+std::string FestivalsJson(const std::vector<TDatedFestival>& Festivals, const TNames& Names = NamesOf());
+// Lines as the report makes them; the first one's trailing carriage return,
+// kept in the plain output for the window's sake, is no part of a JSON line.
+std::string ReportJson(int Year, int Month, int Day, int Hour, const std::vector<std::string>& Lines);
+std::string WaybarJson(const std::string& Text, const std::string& Tooltip, const std::string& Class);

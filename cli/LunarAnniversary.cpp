@@ -1,0 +1,68 @@
+#include "cli/LunarAnniversary.h"
+
+#include "calendar/CnCalendar.h"
+#include "cli/ArgumentText.h"
+#include "calendar/LunarDate.h"
+#include "cli/Utf8.h"
+
+namespace {
+
+constexpr std::string_view kLeapSign = "閏";
+
+// A number in Min..Max; What names it in the error.
+int Number(std::string_view Digits, int Min, int Max, const char* What, std::string_view Spec) {
+    long long v;
+    if (!ReadNumber(Digits, false, v))
+        throw ECliInputError("anniversary " + Quoted(Spec) + " is not M-D:NAME (e.g. L4-10:阿公生日)");
+    return static_cast<int>(ParseNumber(Digits, Min, Max, std::string("anniversary ") + What, ""));
+}
+
+}  // namespace
+
+TAnniversary ParseAnniversary(std::string_view Spec) {
+    const std::size_t colon = Spec.find(':');
+    if (colon == std::string_view::npos)
+        throw ECliInputError("anniversary " + Quoted(Spec) + " has no ':' before its name: expected M-D:NAME");
+    std::string_view date = Spec.substr(0, colon);
+    TAnniversary a;
+    a.Name = Spec.substr(colon + 1);
+    if (date.starts_with('L') || date.starts_with('l')) {
+        a.IsLeap = true;
+        date.remove_prefix(1);
+    } else if (date.starts_with(kLeapSign)) {
+        a.IsLeap = true;
+        date.remove_prefix(kLeapSign.size());
+    }
+    const std::size_t dash = date.find('-');
+    a.Month = Number(date.substr(0, dash), 1, 12, "month", Spec);
+    a.Day = Number(dash == std::string_view::npos ? std::string_view() : date.substr(dash + 1), 1, 30, "day", Spec);
+    if (a.Name.empty()) throw ECliInputError("anniversary " + Quoted(Spec) + " has no name after its ':'");
+    if (!IsUtf8(a.Name)) throw ECliInputError("the name of anniversary " + AnniversaryDateKey(a) + " is not UTF-8 text");
+    return a;
+}
+
+std::string AnniversaryDateKey(const TAnniversary& A) {
+    std::string key = A.IsLeap ? "L" : "";
+    key += std::to_string(A.Month);
+    key += '-';
+    key += std::to_string(A.Day);
+    return key;
+}
+
+bool AnniversaryDate(const TAnniversary& A, int LunarYear, TCivilDate& Date) {
+    const bool leap = A.IsLeap && LeapMonthOrZero(LunarYear) == A.Month;
+    const std::optional<TCivilDate> found = CivilDateOfLunar({LunarYear, A.Month, A.Day < 30 ? A.Day : 29, leap});
+    if (!found) return false;
+    Date = *found;
+    // Day 30 is the day after the 29th in a long month. Asking for a 30th that
+    // does not exist would search two years day by day before it gave up.
+    if (A.Day < 30) return true;
+    TCivilDate next = Date;
+    NextDayOf(next.Year, next.Month, next.Day);
+    int y, m, d;
+    bool l;
+    if (LunarDateOf(next.Year, next.Month, next.Day, y, m, d, l) && y == LunarYear && m == A.Month && d == 30 &&
+        l == leap)
+        Date = next;
+    return true;
+}

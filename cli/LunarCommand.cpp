@@ -1,0 +1,48 @@
+// yuelin-cli lunar YYYY-MM-DD: a date's lunar date.
+#include "calendar/CnCalendar.h"
+#include "cli/Commands.h"
+#include "calendar/DayFacts.h"
+#include "cli/JsonOutput.h"
+
+namespace {
+
+constexpr const char* kDescription =
+    "Prints the lunar date of a date of the years 1..2100: the lunar year, month\n"
+    "and day, \"leap\" for a leap month, then a tab and the date in Chinese:\n"
+    "\n"
+    "  2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
+    "\n"
+    "The part before the tab is what 'yuelin-cli solar' takes back:\n"
+    "  yuelin-cli solar $(yuelin-cli lunar 2023-03-22 | cut -f1)\n";
+
+constexpr TOptionSpec kOptions[] = {
+    {"--json", nullptr,
+     "the day in full as one JSON document: the date and weekday (0 = Sunday), the lunar date {year, month, "
+     "day, leap, text, ganzhi}, the Gan-Zhi {year, month, day} (the year's turning at 立春, the lunar year's "
+     "at the new year), the animal, the solar term and its time (or null), the festivals and the day's "
+     "description, one fact a line"},
+};
+
+std::string Lunar(const TWords& Args, const TCliOptions& Options, const TCliContext&) {
+    if (Args.empty()) throw ECliInputError("expected a date, YYYY-MM-DD");
+    AtMost(Args, 1);
+    const TCivilDate date = ParseCivilDate(Args[0]);
+    NeedLunarDate(date);
+    const TDayFacts facts = DayFactsOf(date);
+    if (Options.Has("--json")) return LunarJson(facts);
+    const TLunarDate& L = *facts.Lunar;  // NeedLunarDate saw to it
+    const TNames& names = NamesOf();
+    return std::to_string(L.Year) + " " + std::to_string(L.Month) + " " + std::to_string(L.Day) +
+           (L.IsLeap ? " leap" : "") + "\t" + names.LunarYear(L.Year) + names.LunarDate(L) + "\n";
+}
+
+}  // namespace
+
+constexpr TCommand LunarCommand = {
+    .Name = "lunar",
+    .Synopsis = "YYYY-MM-DD",
+    .Summary = "the lunar date of a date",
+    .Description = kDescription,
+    .Options = kOptions,
+    .Run = Lunar,
+};

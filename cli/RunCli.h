@@ -1,0 +1,58 @@
+// RunCli: the command line as a function of its words and its surroundings.
+// Each command makes its whole output as text before anything is printed, or,
+// for output too large to hold (ics), a writer that streams it once every
+// argument has been checked. The commands, one source each, are listed in
+// Commands.h.
+//
+//   report [YYYY-MM-DD [HOUR]]          the query page's date report
+//   month [YYYY [MM]]                   a month as a grid (a year: its twelve months)
+//   terms [YYYY]                        the year's 24 solar terms and their moments
+//   lunar YYYY-MM-DD                    a civil date's lunar date
+//   solar LUNAR-YEAR MONTH DAY [leap]   a lunar date's civil date
+//   festivals [YYYY]                    the year's traditional festivals
+//   today [--format FORMAT] [--waybar]  today's lunar date in one line, for status bars
+//   ics [--years FIRST[-LAST]] ...      an iCalendar feed of festivals, terms, lunar days, anniversaries
+//
+// report, terms, lunar, solar and festivals print a JSON document with --json,
+// which may also stand before the command (yuelin-cli --json lunar ...).
+//
+// RunCli either succeeds with the whole output (or its writer), or fails with
+// one line of error and no output at all. Exit statuses: 0 done, 2 bad input.
+//
+//   RunCli({"lunar", "2023-03-22"}, context).Out  -> "2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
+//   RunCli({"lunar", "2023-02-29"}, context)      -> Status 2, Error "yuelin-cli: lunar: 2023-02-29 does not exist: ..."
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailure = 1;   // the output could not be written
+inline constexpr int ExitBadInput = 2;  // a bad command, option or argument
+
+struct TCliContext {
+    TDateTime Now = 0;    // today and the current hour, for the defaults and the month's mark
+    bool Colour = false;  // the month grid may colour its text
+    std::string TodayOverride;  // YYYY-MM-DD that `today` takes for the date, when not empty
+    std::int64_t UnixNow = 0;                   // the same moment in seconds since 1970 UTC, for time stamps
+    std::optional<std::string> SourceDateEpoch;  // the environment's SOURCE_DATE_EPOCH, when set
+};
+
+// Writes a command's output to a stream; it finds no more bad input.
+using TCliWriter = std::function<void(std::ostream&)>;
+
+struct TCliResult {
+    int Status = ExitOk;
+    std::string Out;    // for stdout, complete
+    std::string Error;  // for stderr: one line ending in "\n", or empty
+    TCliWriter Write;   // for stdout after Out, when the command streams its output
+};
+
+// Args are the words after the program's name.
+TCliResult RunCli(const std::vector<std::string>& Args, const TCliContext& Context);

@@ -1,0 +1,45 @@
+// yuelin-cli terms [YYYY]: the year's 24 solar terms and their moments.
+#include "cli/Commands.h"
+#include "cli/JsonOutput.h"
+#include "cli/YearEvents.h"
+
+namespace {
+
+constexpr const char* kDescription =
+    "Prints the year's 24 solar terms in calendar order, 小寒 first, one a line:\n"
+    "the name, the date and the local time (UTC+8) of the moment, as in the\n"
+    "report's term table:\n"
+    "\n"
+    "  小寒 2024-01-06 04:49\n"
+    "\n"
+    "Without arguments: the current year. A moment rounded to minute 60 shows as\n"
+    "the next hour (possibly 24:00, to stay on the day the calendar marks). In\n"
+    "early Julian years the first term falls in the December before the year.\n";
+
+constexpr TOptionSpec kOptions[] = {
+    {"--json", nullptr, "one JSON document instead: an array of {\"name\", \"date\", \"time\"}, in the same order"},
+};
+
+std::string Terms(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
+    AtMost(Args, 1);
+    const int year = Args.empty() ? CivilToday(Context).Year : ParseYear(Args[0]);
+    return Options.Has("--json") ? TermsJson(YearTerms(year)) : TermsText(year);
+}
+
+}  // namespace
+
+constexpr TCommand TermsCommand = {
+    .Name = "terms",
+    .Synopsis = "[YYYY]",
+    .Summary = "the year's 24 solar terms and their moments",
+    .Description = kDescription,
+    .Options = kOptions,
+    .Run = Terms,
+};
+
+std::string TermsText(int Year) {
+    std::string out;
+    for (const TTermTime& t : YearTerms(Year))
+        out += NamesOf().Term(t.Term) + " " + DateText(t.Date.Year, t.Date.Month, t.Date.Day) + " " + TermTime(t) + "\n";
+    return out;
+}

@@ -1,0 +1,67 @@
+// yuelin-cli today [--format FORMAT] [--waybar]: today's lunar date in one
+// line, for a status bar.
+#include "calendar/CnCalendar.h"
+#include "cli/Commands.h"
+#include "calendar/DayTexts.h"
+#include "cli/JsonOutput.h"
+#include "cli/TodayLine.h"
+
+namespace {
+
+constexpr const char* kDescription =
+    "Prints today's lunar date in one line, for a status bar: by default the\n"
+    "lunar month and day, then the solar term and the festivals when the day\n"
+    "has any (\"八月十五 中秋節\"). FORMAT takes these placeholders:\n"
+    "\n"
+    "  %Y %m %d  the date: year, month, day (2025, 10, 06)\n"
+    "  %L        the lunar month and day (八月十五)\n"
+    "  %G        the lunar year's Gan-Zhi (乙巳)\n"
+    "  %A        the lunar year's animal (蛇)\n"
+    "  %T        the day's solar term, or nothing\n"
+    "  %F        the day's festivals joined by a space, or nothing\n"
+    "  %%        a percent sign\n"
+    "\n"
+    "Today is the local date; YUELIN_TODAY=YYYY-MM-DD in the environment, when\n"
+    "set and not empty, stands in for it (for tests and scripts). A day after\n"
+    "2100, past the lunar table, is an error.\n";
+
+constexpr TOptionSpec kOptions[] = {
+    {"--format", "FORMAT", "the line made from FORMAT (above) instead; given twice, the last one counts"},
+    {"--waybar", nullptr,
+     "one line of JSON instead: {\"text\", \"tooltip\", \"class\"}, the text being the line above, the tooltip "
+     "the day's description (date and weekday, lunar date, day Gan-Zhi, term and its time, festivals; one a "
+     "line) and the class \"festival\", \"term\" or \"plain\""},
+};
+
+std::string ShowToday(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
+    AtMost(Args, 0);
+    TCivilDate date;
+    if (Context.TodayOverride.empty()) {
+        date = CivilToday(Context);
+        NeedLunarDate(date);
+    } else {
+        try {
+            date = ParseCivilDate(Context.TodayOverride);
+            NeedLunarDate(date);
+        } catch (const ECliInputError& e) {
+            throw ECliInputError(std::string("YUELIN_TODAY: ") + e.what());
+        }
+    }
+    const TDayFacts facts = DayFactsOf(date);
+    const std::vector<std::string> formats = Options.ValuesOf("--format");
+    const std::string line = formats.empty() ? DefaultTodayLine(facts) : TodayLine(formats.back(), facts);
+    if (Options.Has("--waybar"))
+        return WaybarJson(line, DayDescription(facts, NamesOf()), TodayClass(facts));
+    return line + "\n";
+}
+
+}  // namespace
+
+constexpr TCommand TodayCommand = {
+    .Name = "today",
+    .Synopsis = "[--format FORMAT] [--waybar]",
+    .Summary = "today's lunar date, for a status bar",
+    .Description = kDescription,
+    .Options = kOptions,
+    .Run = ShowToday,
+};

@@ -1,0 +1,85 @@
+#include "cli/TodayLine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cli/ArgumentText.h"
+#include "cli/CliArguments.h"
+#include "cli/Utf8.h"
+
+namespace {
+
+const char* const kKnown = "%Y %m %d %L %G %A %T %F %%";
+
+std::string Joined(const std::vector<std::string>& Parts) {
+    std::string text;
+    for (const std::string& p : Parts)
+        if (!p.empty()) text += (text.empty() ? "" : " ") + p;
+    return text;
+}
+
+std::vector<std::string> FestivalNames(const TDayFacts& F, const TNames& Names) {
+    std::vector<std::string> names;
+    for (TFestival f : F.Festivals.All()) names.push_back(Names.Festival(f));
+    return names;
+}
+
+std::string Digits(int Value, int Width) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*d", Width, Value);
+    return text;
+}
+
+// The whole UTF-8 character that starts at Text[At], for the error line.
+std::string CharacterAt(const std::string& Text, std::size_t At) {
+    std::size_t end = At + 1;
+    while (end < Text.size() && (static_cast<unsigned char>(Text[end]) & 0xC0) == 0x80) ++end;
+    return Text.substr(At, end - At);
+}
+
+}  // namespace
+
+std::string TodayLine(const std::string& Format, const TDayFacts& F, const TNames& Names) {
+    if (!IsUtf8(Format)) throw ECliInputError("the format is not UTF-8 text");
+    std::string line;
+    for (std::size_t i = 0; i < Format.size(); ++i) {
+        if (Format[i] != '%') {
+            line += Format[i];
+            continue;
+        }
+        if (++i == Format.size())
+            throw ECliInputError("the format ends in a lone '%' (write '%%' for a percent sign)");
+        switch (Format[i]) {
+        case 'Y': line += Digits(F.Date.Year, 4); break;
+        case 'm': line += Digits(F.Date.Month, 2); break;
+        case 'd': line += Digits(F.Date.Day, 2); break;
+        case 'L': line += F.Lunar ? Names.LunarDate(*F.Lunar) : ""; break;
+        case 'G': line += Names.GanZhi(F.LunarYearGanZhi); break;
+        case 'A': line += Names.Animal(F.Animal); break;
+        case 'T': line += F.Term ? Names.Term(F.Term->Term) : ""; break;
+        case 'F': line += Joined(FestivalNames(F, Names)); break;
+        case '%': line += '%'; break;
+        default:
+            throw ECliInputError("unknown placeholder " + Quoted("%" + CharacterAt(Format, i)) +
+                                 " in the format (known: " + kKnown + ")");
+        }
+    }
+    return line;
+}
+
+std::string DefaultTodayLine(const TDayFacts& F, const TNames& Names) {
+    std::string term = F.Term ? Names.Term(F.Term->Term) : "";
+    // 清明節 on 清明, 冬至節 on 冬至: the festival says the term already.
+    if (F.Term && ((F.Term->Term == TSolarTerm::QingMing && F.Festivals.Has(TFestival::QingMingJie)) ||
+                   (F.Term->Term == TSolarTerm::DongZhi && F.Festivals.Has(TFestival::DongZhiJie))))
+        term.clear();
+    std::vector<std::string> parts = {F.Lunar ? Names.LunarDate(*F.Lunar) : "", term};
+    const std::vector<std::string> festivals = FestivalNames(F, Names);
+    parts.insert(parts.end(), festivals.begin(), festivals.end());
+    return Joined(parts);
+}
+
+std::string TodayClass(const TDayFacts& F) {
+    if (!F.Festivals.Empty()) return "festival";
+    return F.Term ? "term" : "plain";
+}

@@ -1,0 +1,216 @@
+// The iCalendar feed in the process: its lines, the anniversaries' days, the
+// terms' instants, the Gregorian dates before the reform, the simplified names
+// and the time stamp.
+#include "cli/IcsFeed.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/IcsContentLine.h"
+#include "cli/LunarAnniversary.h"
+
+namespace {
+
+TCliContext Context() {
+    TCliContext context;
+    context.Now = EncodeDate(2024, 9, 18) + EncodeTime(10, 30, 0, 0);
+    context.UnixNow = 1726655400;  // the same moment, 2024-09-18 10:30 UTC
+    context.SourceDateEpoch = "1735689600";  // 2025-01-01 00:00 UTC
+    return context;
+}
+
+// The feed of `yuelin-cli ics Args`, unfolded: one logical line per entry.
+std::vector<std::string> FeedLines(std::vector<std::string> Args, const TCliContext& Context = ::Context()) {
+    Args.insert(Args.begin(), "ics");
+    const TCliResult result = RunCli(Args, Context);
+    EXPECT_EQ(result.Status, ExitOk) << result.Error;
+    if (!result.Write) return {};
+    std::ostringstream out;
+    result.Write(out);
+    std::string text = out.str();
+    for (std::size_t at; (at = text.find("\r\n ")) != std::string::npos;) text.erase(at, 3);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// The lines of the event whose UID starts with Uid, from BEGIN to END.
+std::vector<std::string> Event(const std::vector<std::string>& Lines, const std::string& Uid) {
+    for (std::size_t i = 0; i < Lines.size(); ++i)
+        if (Lines[i].rfind("UID:" + Uid, 0) == 0) {
+            std::size_t end = i;
+            while (end < Lines.size() && Lines[end] != "END:VEVENT") ++end;
+            return std::vector<std::string>(Lines.begin() + static_cast<std::ptrdiff_t>(i) - 1,
+                                            Lines.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+        }
+    return {};
+}
+
+bool Contains(const std::vector<std::string>& Lines, const std::string& Line) {
+    return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+}
+
+TEST(IcsContentLine, TextValuesEscapeWhatTheRfcNames) {
+    struct Row {
+        const char* text;
+        const char* escaped;
+    } rows[] = {
+        {"阿公, 阿嬤", "阿公\\, 阿嬤"},    {"a;b", "a\\;b"},       {"C:\\tmp", "C:\\\\tmp"},
+        {"one\ntwo", "one\\ntwo"},        {"one\r\ntwo", "one\\ntwo"}, {"one\rtwo", "one\\ntwo"},
+        {"tab\there", "tab\there"},       {"bell\a\x7f", "bell"},  // controls TEXT cannot hold
+        {"中秋節: 8/15", "中秋節: 8/15"},  // colon and slash stay
+    };
+    for (const Row& r : rows) EXPECT_EQ(IcsText(r.text), r.escaped) << r.text;
+}
+
+// Lines of every length around the limit, of one-, three- and four-octet
+// characters: each physical line at most 75 octets, cut only between
+// characters, and unfolding gives the line back.
+TEST(IcsContentLine, FoldsAt75OctetsNeverInsideACharacter) {
+    for (const std::string unit : {"a", "節", "𠀋"})
+        for (std::size_t prefix = 0; prefix < 4; ++prefix)
+            for (std::size_t count = 1; count < 100; ++count) {
+                std::string line = "SUMMARY:" + std::string(prefix, 'x');
+                for (std::size_t i = 0; i < count; ++i) line += unit;
+                std::string out;
+                AppendContentLine(out, line);
+                ASSERT_EQ(out.substr(out.size() - 2), "\r\n");
+                std::string unfolded;
+                std::size_t start = 0;
+                for (std::size_t end; (end = out.find("\r\n", start)) != std::string::npos; start = end + 2) {
+                    std::string physical = out.substr(start, end - start);
+                    ASSERT_LE(physical.size(), IcsLineOctets) << line;
+                    if (start > 0) {
+                        ASSERT_EQ(physical[0], ' ') << line;
+                        physical.erase(0, 1);
+                    }
+                    ASSERT_FALSE(physical.empty());
+                    ASSERT_NE(static_cast<unsigned char>(physical[0]) & 0xC0, 0x80) << "cut inside a character: " << line;
+                    unfolded += physical;
+                }
+                EXPECT_EQ(unfolded, line);
+                // Folded only when needed.
+                EXPECT_EQ(out.find("\r\n ") == std::string::npos, line.size() <= IcsLineOctets) << line;
+            }
+}
+
+TEST(LunarAnniversary, FallsOnTheDayItsRulesGive) {
+    struct Row {
+        const char* spec;
+        int lunarYear;
+        const char* date;  // as the calendar numbers it
+    } rows[] = {
+        {"L2-1:閏月生", 2023, "2023-03-22"},    // 2023 has 閏二月: its first day
+        {"L2-1:閏月生", 2024, "2024-03-10"},    // 2024 has none: 二月初一
+        {"閏2-1:閏月生", 2024, "2024-03-10"},   // 閏 written out
+        {"2-1:正月生", 2023, "2023-02-20"},     // an ordinary month stays ordinary in a year with its leap month
+        {"3-30:三十生", 2023, "2023-05-18"},    // 2023's 三月 has 29 days: 三月廿九
+        {"3-30:三十生", 2025, "2025-04-27"},    // 2025's has 30
+        {"L2-30:閏三十", 2023, "2023-04-19"},   // 閏二月 of 29 days: its 廿九
+        {"L2-30:閏三十", 2024, "2024-04-08"},   // no 閏二月 in 2024, and 二月 has 30 days
+        {"l6-1:a:b", 2025, "2025-07-25"},       // a name may hold a colon
+        {"12-30:除夕生", 2024, "2025-01-28"},   // a lunar year's last month lies in the next civil year
+    };
+    for (const Row& r : rows) {
+        const TAnniversary a = ParseAnniversary(r.spec);
+        TCivilDate date{};
+        ASSERT_TRUE(AnniversaryDate(a, r.lunarYear, date)) << r.spec << " " << r.lunarYear;
+        EXPECT_EQ(DateText(date.Year, date.Month, date.Day), r.date) << r.spec << " " << r.lunarYear;
+    }
+    EXPECT_EQ(ParseAnniversary("l6-1:a:b").Name, "a:b");
+    EXPECT_EQ(AnniversaryDateKey(ParseAnniversary("閏4-10:x")), "L4-10");
+}
+
+// A term's DTSTART is its Beijing minute less eight hours, in UTC; a minute
+// of 60 is the next hour; the calendar's day names the UID.
+TEST(IcsFeed, TermsAreUtcInstantsOfTheirBeijingMinute) {
+    struct Row {
+        const char* years;
+        const char* uid;
+        const char* start;
+        const char* beijing;
+    } rows[] = {
+        {"2000", "term-20000707-10@", "DTSTART:20000706T190000Z", "DESCRIPTION:北京時間 03:00"},  // 小暑 02:60
+        {"2020", "term-20201207-20@", "DTSTART:20201206T161000Z", "DESCRIPTION:北京時間 00:10"},  // 大雪, day before in UTC
+        {"2025", "term-20251008-16@", "DTSTART:20251008T004000Z", "DESCRIPTION:北京時間 08:40"},  // 寒露
+    };
+    for (const Row& r : rows) {
+        const std::vector<std::string> event = Event(FeedLines({"--years", r.years, "--terms"}), r.uid);
+        ASSERT_FALSE(event.empty()) << r.uid;
+        EXPECT_TRUE(Contains(event, r.start)) << r.uid;
+        EXPECT_TRUE(Contains(event, r.beijing)) << r.uid;
+        EXPECT_TRUE(Contains(event, "CATEGORIES:節氣")) << r.uid;
+        for (const std::string& line : event) EXPECT_NE(line.rfind("DTEND", 0), 0u) << r.uid << ": an instant has no end";
+    }
+}
+
+// The calendar is Julian up to 1582-10-04; iCalendar counts Gregorian days.
+TEST(IcsFeed, DatesBeforeTheReformAreWrittenAsGregorianDates) {
+    // 臘八節 1500 falls on Julian 1500-01-08, nine days behind the Gregorian count.
+    EXPECT_NE(FestivalsText(1500).find("1500-01-08\t臘八節"), std::string::npos);
+    EXPECT_TRUE(Contains(Event(FeedLines({"--years", "1500", "--festivals"}), "festival-15000117-11@"),
+                         "SUMMARY:臘八節"));
+    // Across the reform the days run on without a gap: 九月十八 is 1582-10-04, 九月十九 1582-10-15.
+    const std::vector<std::string> reform = FeedLines({"--years", "1582", "--lunar-days"});
+    EXPECT_TRUE(Contains(Event(reform, "lunar-day-15821014@"), "SUMMARY:九月十八"));
+    EXPECT_TRUE(Contains(Event(reform, "lunar-day-15821014@"), "DTEND;VALUE=DATE:15821015"));
+    EXPECT_TRUE(Contains(Event(reform, "lunar-day-15821015@"), "SUMMARY:九月十九"));
+    // Julian 0001-01-01 and -02 fall in 1 BC, which iCalendar has no date for.
+    const std::vector<std::string> first = FeedLines({"--years", "1", "--lunar-days"});
+    const auto start = std::find_if(first.begin(), first.end(),
+                                    [](const std::string& l) { return l.rfind("DTSTART", 0) == 0; });
+    ASSERT_NE(start, first.end());
+    EXPECT_EQ(*start, "DTSTART;VALUE=DATE:00010101");
+    EXPECT_TRUE(Contains(Event(first, "lunar-day-00010101@"), "SUMMARY:十一月廿一"));  // Julian 0001-01-03
+}
+
+TEST(IcsFeed, SimplifiedWritesTheCalendarsNamesAndLeavesTheUsersAlone) {
+    const std::vector<std::string> lines = FeedLines({"--years", "2025", "--festivals", "--terms", "--lunar-days",
+                                                      "--anniversary", "8-15:中秋節團圓飯", "--simplified"});
+    for (const char* line : {"X-WR-CALNAME:节日、节气、农历日期、纪念日 2025", "SUMMARY:中秋节", "SUMMARY:闰六月初一",
+                             "SUMMARY:惊蛰", "SUMMARY:处暑", "SUMMARY:小满", "SUMMARY:腊八节", "SUMMARY:龙抬头",
+                             "SUMMARY:重阳节", "DESCRIPTION:农历八月十五", "CATEGORIES:纪念日",
+                             "SUMMARY:中秋節團圓飯"})  // the user's name as given
+        EXPECT_TRUE(Contains(lines, line)) << line;
+    // No traditional form of a calendar name is left, except in the user's name.
+    for (const std::string& line : lines) {
+        if (line == "SUMMARY:中秋節團圓飯") continue;
+        for (const char* traditional : {"節", "閏", "氣", "曆", "時", "間", "龍", "頭", "陽", "臘", "蟄", "滿", "處", "紀"})
+            EXPECT_EQ(line.find(traditional), std::string::npos) << line;
+    }
+}
+
+TEST(IcsFeed, WithoutOptionsThisYearAndTheNextWithFestivalsAndTerms) {
+    const std::vector<std::string> lines = FeedLines({});
+    EXPECT_TRUE(Contains(lines, "X-WR-CALNAME:節日、節氣 2024-2025"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "CATEGORIES:節日"), 2 * 17);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "CATEGORIES:節氣"), 2 * 24);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "BEGIN:VEVENT"), 2 * (17 + 24));
+    // An anniversary alone asks for nothing else.
+    EXPECT_TRUE(Contains(FeedLines({"--anniversary", "1-1:x"}), "X-WR-CALNAME:紀念日 2024-2025"));
+}
+
+TEST(IcsFeed, TimeStampIsSourceDateEpochElseNow) {
+    TCliContext context = Context();
+    EXPECT_TRUE(Contains(FeedLines({"--years", "2025"}, context), "DTSTAMP:20250101T000000Z"));
+    context.SourceDateEpoch = "";  // set but empty: as if not set
+    EXPECT_TRUE(Contains(FeedLines({"--years", "2025"}, context), "DTSTAMP:20240918T103000Z"));
+    context.SourceDateEpoch.reset();
+    EXPECT_TRUE(Contains(FeedLines({"--years", "2025"}, context), "DTSTAMP:20240918T103000Z"));
+    EXPECT_EQ(IcsUtcText(0), "19700101T000000Z");
+    EXPECT_EQ(IcsUtcText(253402300799), "99991231T235959Z");
+    for (const char* bad : {"soon", "-1", "253402300800", "99999999999999999999999"}) {
+        context.SourceDateEpoch = bad;
+        const TCliResult r = RunCli({"ics", "--years", "2025"}, context);
+        EXPECT_EQ(r.Status, ExitBadInput) << bad;
+        EXPECT_FALSE(r.Write) << bad;
+    }
+}
+
+}  // namespace
