@@ -10,10 +10,11 @@ set(CPACK_PACKAGE_VENDOR "Qorvane")
 set(CPACK_PACKAGE_CONTACT "Qorvane <yuelin@qorvane.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chinese calendar for the Linux desktop")
 set(CPACK_PACKAGE_DESCRIPTION
-  "A month calendar with lunar days, solar terms and Gan-Zhi, a today panel and a
-full date report for any day of the years 1 to 9999; yuelin-cli gives the same
-report, month grids, solar terms and lunar conversions in a terminal, as JSON
-for scripts, and today's lunar date as a line for status bars.")
+  "A month calendar of the years 1 to 9999 with lunar days, festivals, solar
+terms and Gan-Zhi (lunar dates to 2100), a today panel and a full date report
+for any day of the years 1 to 2100; yuelin-cli gives the same report, month
+grids, solar terms and lunar conversions in a terminal, as JSON for scripts,
+and today's lunar date as a line for status bars.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
