@@ -51,8 +51,8 @@ TFestivalSet Festivals(int Year, int Month, int Day, bool Found, int LunarMonth,
 }  // namespace
 
 TFestivalSet FestivalSetOf(int Year, int Month, int Day) {
-    int lunarYear, lunarMonth, lunarDay;
-    bool leap;
+    int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
+    bool leap = false;  // read below even when no lunar date is found
     const bool found = LunarDateOf(Year, Month, Day, lunarYear, lunarMonth, lunarDay, leap);
     return Festivals(Year, Month, Day, found, lunarMonth, lunarDay, leap, JieQiOfDay(Year, Month, Day));
 }

@@ -608,7 +608,7 @@ const std::vector<TFunction>& Functions() {
              const TCivilDate d = CivilDateOf(n);
              if (d == TCivilDate{}) return c.Expect(n < -1, "no day for " + S(n));
              c.Expect(IsCivilDate(d) && DayNumberOf(d) == n, "not the day of " + S(n));
-             c.Expect(NextDay(d) == CivilDateOf(n + 1) || n == INT_MAX, "the next number is not the next day");
+             c.Expect(n == INT_MAX || NextDay(d) == CivilDateOf(n + 1), "the next number is not the next day");
          }},
         {"DayFactsOf", [](TCall& c) {
              const TCivilDate d{c.Int(), c.Int(), c.Int()};
