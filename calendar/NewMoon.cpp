@@ -114,10 +114,6 @@ void TNewMoonScan::ScanTable(int Month, int Day) {
     const std::int64_t firstPhase = 2 * (std::int64_t{c_.K} - 1);  // step 0: c = -1
     const auto instant = [&](int step) { return cal::PhaseInstantSeries.At(firstPhase + step); };
     const auto day = [&](int step) { return cal::LocalDayOf(instant(step), cal::kChinaUtcOffset); };
-    // W as the scan has it: the standard day number and its fraction.
-    const auto W = [&](int step) {
-        return static_cast<double>(instant(step) + cal::kChinaUtcOffset) / cal::kSecondsPerDay;
-    };
 
     // The last whole step whose new moon falls on or before the date: the mean
     // lunation from c = 0 comes within one of it, and the new moons rise.
@@ -142,9 +138,23 @@ void TNewMoonScan::ScanTable(int Month, int Day) {
             fullR = S - day(kSteps - 3) + 1;
         }
     }
-    const std::int64_t E = day(fullStep) - S + fullR;
+    fullMoonStep_ = fullStep;
+    fullMoonR_ = static_cast<int>(fullR);
     if (R_ >= 1) R_ = CorrectedLunarDay(c_.Year, Month, Day, R_);
-    moment_ = R_ == 1 ? FractionOf(W(newMoonStep_)) : R_ == E ? FractionOf(W(fullStep)) : -1.0;
+}
+
+// The moment of a tabled scan: the new moon's on day 1, the full moon's on its
+// day (E, the lunar day the scan gave it), else -1.
+double TNewMoonScan::TableMoment() const {
+    const std::int64_t firstPhase = 2 * (std::int64_t{c_.K} - 1);
+    const auto instant = [&](int step) { return cal::PhaseInstantSeries.At(firstPhase + step); };
+    // W as the scan has it: the standard day number and its fraction.
+    const auto W = [&](int step) {
+        return static_cast<double>(instant(step) + cal::kChinaUtcOffset) / cal::kSecondsPerDay;
+    };
+    if (R_ == 1) return FractionOf(W(newMoonStep_));
+    const std::int64_t E = cal::LocalDayOf(instant(fullMoonStep_), cal::kChinaUtcOffset) - S_ + fullMoonR_;
+    return R_ == E ? FractionOf(W(fullMoonStep_)) : -1.0;
 }
 
 // W of a step exactly as the scan computes it.
@@ -242,7 +252,7 @@ int TNewMoonScan::SelectedStep() const {
 }
 
 double TNewMoonScan::Moment() const {
-    if (c_.Table) return moment_;
+    if (c_.Table) return TableMoment();
     const int step = SelectedStep();
     if (step == -2) return -1.0;
     if (step == -1) return 0.0;
@@ -250,7 +260,14 @@ double TNewMoonScan::Moment() const {
 }
 
 bool TNewMoonScan::MomentKeepsDay() const {
-    if (c_.Table) return moment_ == -1 || (moment_ >= 0 && moment_ < 1);
+    if (c_.Table) {
+        // Every step the moment can come from (the new moon 0..29 days before,
+        // the full moon after it, or a full moon of the year before) lies after
+        // standard day 0 once the date is 500 days past it: a fraction of a day.
+        if (S_ >= 500) return true;
+        const double moment = TableMoment();
+        return moment == -1 || (moment >= 0 && moment < 1);
+    }
     const int step = SelectedStep();
     if (step < 0) return true;  // -1 or 0
     // FractionOf(W) lies in [0, 1) exactly when W >= 0.

@@ -49,6 +49,7 @@ public:
 
 private:
     void ScanTable(int Month, int Day);
+    double TableMoment() const;
     double ExactW(int step) const;
     double ApproxW(int step) const;
     int FloorW(int step) const;
@@ -72,6 +73,4 @@ private:
     int newMoonStep_ = -1;  // whole step of the last matching new moon (index 0..28), -1 none
     int fullMoonStep_ = 1;  // half step after the last matching new moon up to c = 12
     int fullMoonR_ = -1;    // the lunar day the scan held when it reached that half step
-
-    double moment_ = -1;     // tabled years: Moment(), found with the lunar day
 };

@@ -20,8 +20,9 @@ class TSolarTermYear {
 public:
     explicit TSolarTermYear(int Year);
 
-    // Whether the enclosure applies: term days far inside int (all but absurd years).
-    bool Bounded() const { return bounded_; }
+    // Whether the term days lie far inside int (all but absurd years): tabled,
+    // or where the series' enclosure applies.
+    bool Bounded() const { return tabled_ || bounded_; }
 
     // Floor(JieQiDayOfYear(Year, N)), the day of the year on which term N falls.
     int TermDay(int N) const;

@@ -154,20 +154,28 @@ TTermTime TermTimeOf(int Year, TSolarTerm Term) {
 
 TSolarTermYear::TSolarTermYear(int Year) : year_(Year) {
     const int y = SeriesYear(Year);
+    y_ = y;
+    const int yearStart = StandardDayNumber(y, 1, 0);
+    firstTerm_ = cal::TermNumberOf(y, 0) - 1;  // term N is firstTerm_ + N
+    const bool first = cal::TermInstantSeries.Holds(firstTerm_), last = cal::TermInstantSeries.Holds(firstTerm_ + 26);
+    tabled_ = first && last;
+    partlyTabled_ = first != last;
+    yearStart_ = cal::kSecondsPerDay * std::int64_t{yearStart} - cal::kChinaUtcOffset;
+    if (tabled_) {
+        // The series is asked only for a term number far outside the year,
+        // and then evaluated in full.
+        bounded_ = false;
+        base_ = slack_ = 0;
+        return;
+    }
     const long double Y = y;
     const long double polynomial = YearPolynomial(Y);
-    base_ = polynomial + 1721050.71301L - StandardDayNumber(y, 1, 0) - 1721425;
+    base_ = polynomial + 1721050.71301L - yearStart - 1721425;
     // |1.945 sin E - 0.01206 sin 2E| * |A| + |0.0018 sin F|, plus rounding.
     const long double A = 1.048994L - 2.583e-5L * Y;
     slack_ = (1.945L + 0.01206L) * std::fabs(A) + 0.0018L + 1e-6L +
              1e-16L * (std::fabs(polynomial) + 2e6L);
     bounded_ = std::fabs(Y) <= 1e6L && std::fabs(base_) < 1e9L;
-    y_ = y;
-    firstTerm_ = cal::TermNumberOf(y, 0) - 1;  // term N is firstTerm_ + N
-    const bool first = cal::TermInstantSeries.Holds(firstTerm_), last = cal::TermInstantSeries.Holds(firstTerm_ + 26);
-    tabled_ = first && last;
-    partlyTabled_ = first != last;
-    yearStart_ = cal::kSecondsPerDay * std::int64_t{StandardDayNumber(y, 1, 0)} - cal::kChinaUtcOffset;
 }
 
 bool TSolarTermYear::Tabled(int N, std::int64_t& Day) const {
