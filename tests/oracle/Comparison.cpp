@@ -79,7 +79,7 @@ std::vector<Ymd> DaysOf(int firstYear, int lastYear, int step) {
 struct LiteralNewYears {
     int first;
     std::vector<Ymd> dates;
-    std::vector<bool> found;
+    std::vector<char> found;  // not vector<bool>: the threads write neighbouring entries at once
 
     LiteralNewYears(int firstYear, int lastYear) : first(firstYear) {
         const int count = lastYear - firstYear + 1;
