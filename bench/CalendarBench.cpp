@@ -1,10 +1,13 @@
 // The calendar library's per-call costs, over every day of 1901..2100, beside
-// the straightforward forms the tests keep as the oracle.
+// the straightforward forms the tests keep as the oracle. The theory's
+// instants that the straightforward forms read are computed before the first
+// benchmark (half a minute on two cores), so they time the forms themselves.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "calendar/CnCalendar.h"
+#include "tests/oracle/SkyInstants.h"
 #include "tests/oracle/StraightforwardCalendar.h"
 
 namespace {
@@ -15,6 +18,7 @@ struct Ymd {
 
 const std::vector<Ymd>& Days() {
     static const std::vector<Ymd> days = [] {
+        literal::PrepareSkyInstants(1901, 2100);
         std::vector<Ymd> v;
         for (int y = 1901; y <= 2100; ++y)
             for (int m = 1; m <= 12; ++m)
@@ -97,6 +101,7 @@ void DateOfLunarNewYear(benchmark::State& s) {
     }
 }
 void DateOfLunarNewYear_Straightforward(benchmark::State& s) {
+    Days();  // the theory's instants, before the clock starts
     int y = 1901;
     for (auto _ : s) {
         int cy, cm, cd;
@@ -130,6 +135,16 @@ void JieQiDayOfYear_(benchmark::State& s) {
         benchmark::DoNotOptimize(JieQiDayOfYear(y, n));
         if (++n > 24) n = 1, y = y == 2100 ? 1901 : y + 1;
     }
+}
+void MoonPhasesOf_(benchmark::State& s) {
+    int y = 1901;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(MoonPhasesOf(y).size());
+        if (++y > 2100) y = 1901;
+    }
+}
+void MoonPhaseOfDay_(benchmark::State& s) {
+    OverDays(s, [](int y, int m, int d) { return MoonPhaseOfDay({y, m, d}).has_value(); });
 }
 void DayGanZhiOf_(benchmark::State& s) { OverDays(s, [](int y, int m, int d) { return DayGanZhiOf(y, m, d); }); }
 void HourGanZhiOf_(benchmark::State& s) {
@@ -170,6 +185,8 @@ BENCHMARK(YearGanZhiOf_Straightforward);
 BENCHMARK(DateOfStandardDayNumber_Fast);
 BENCHMARK(DateOfStandardDayNumber_Straightforward);
 BENCHMARK(JieQiDayOfYear_);
+BENCHMARK(MoonPhasesOf_);
+BENCHMARK(MoonPhaseOfDay_);
 BENCHMARK(DayGanZhiOf_);
 BENCHMARK(HourGanZhiOf_);
 BENCHMARK(Xiu28Of_);

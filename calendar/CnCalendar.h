@@ -104,15 +104,20 @@ int WeekdayOf(int Year, int Month, int Day);  // 0 = Sunday .. 6 = Saturday
 int WeekdayOfDateTime(TDateTime Moment);
 
 // ---------------------------------------------------------------------------
-// Solar terms (SolarTerms.cpp): the 24 terms from a closed trigonometric series.
+// Solar terms (SolarTerms.cpp): the 24 terms, each the moment the Sun's
+// apparent longitude reaches its multiple of 15 degrees, in China Standard
+// Time (UTC+8). For the series years -850..2101 the instants are those of the
+// table of the sky (SkyTable.h, to the second); beyond them a closed
+// trigonometric series gives them.
 //   Term number N counts a civil year's terms from 1 = 小寒 to 24 = 冬至
 //   (25 is the next 小寒); JieQiMoment takes the term index N - 1; names are
 //   indexed (N + 21) mod 24 from 立春. The day-of-year instant c of a term has
 //   its day in Floor(c) (1 = 1 January, as DayOfYearOf) and its time of day in
 //   the fraction. The whole day of a term belongs to what the term opens.
+//   JieQiMoment's minute is the nearest (30 s round up), 0..60.
 //
-//   JieQiDayOfYear(2000, 3) -> 35.8577 (立春, 4 February 2000, 20:35)
-//   JieQiMoment(2000, 0, ...) -> 1, 6, 8, 55     JieQiOfDay(2000, 2, 4) -> 0 (立春)
+//   JieQiDayOfYear(2000, 3) -> 35.8614 (立春, 4 February 2000, 20:40:23)
+//   JieQiMoment(2000, 0, ...) -> 1, 6, 9, 1     JieQiOfDay(2000, 2, 4) -> 0 (立春)
 // ---------------------------------------------------------------------------
 
 long double JieQiDayOfYear(int Year, int N);
@@ -196,9 +201,10 @@ bool RuMeiOf(int Year, int& Month, int& Day);
 bool ChuMeiOf(int Year, int& Month, int& Day);
 
 // ---------------------------------------------------------------------------
-// New moon (NewMoon.cpp): the lunar day from an astronomical series of the new
-// moon (a mean lunation and seven periodic terms, local time UTC+8), scanned
-// over fifteen lunations around the date.
+// New moon (NewMoon.cpp): the lunar day from the instants of the new and full
+// moons (UTC+8), scanned over fifteen lunations around the date: for the years
+// -850..2101 those of the table of the sky (SkyTable.h), beyond them a series
+// of a mean lunation and seven periodic terms.
 //   LunarDayOf gives the lunar day 1..30 (-1 when no new moon of the scan lies
 //   0..29 days before the date) and, as Moment, the fraction of the day of the
 //   new moon on day 1 or of the following full moon on its day, else -1.
@@ -211,6 +217,33 @@ double FractionOf(double x);
 double FractionModulo(double x, double m);
 double LunationAngle(double k, double T, double rate, double c0, double c2, double c3);
 double LunarDayOf(int Year, int Month, int Day, double& Moment);
+
+// ---------------------------------------------------------------------------
+// Moon phases (MoonPhases.cpp): the new moons (朔) and full moons (望) of a
+// civil year at their instants to the second, from the table of the sky, in
+// order; for the years -849..2100, none outside them. The instants are in
+// China Standard Time unless another offset from UTC (in seconds) is given.
+//
+//   MoonPhasesOf(2025)[0] -> {FullMoon, {2025, 1, 14}, 6, 26, 50}
+//   MoonPhasesOf(2025)[1] -> {NewMoon, {2025, 1, 29}, 20, 35, 54}
+//   MoonPhaseOfDay({2025, 1, 29}) -> that new moon    MoonPhaseOfDay({2025, 1, 30}) -> nullopt
+// ---------------------------------------------------------------------------
+
+enum class TMoonPhase : std::uint8_t {
+    NewMoon,   // 朔
+    FullMoon,  // 望
+};
+struct TMoonPhaseTime {
+    TMoonPhase Phase;
+    TCivilDate Date;
+    int Hour, Minute, Second;
+
+    friend bool operator==(const TMoonPhaseTime&, const TMoonPhaseTime&) = default;
+};
+inline constexpr int ChinaStandardTimeOffset = 8 * 3600;  // seconds east of UTC
+
+std::vector<TMoonPhaseTime> MoonPhasesOf(int Year, int UtcOffset = ChinaStandardTimeOffset);
+std::optional<TMoonPhaseTime> MoonPhaseOfDay(const TCivilDate& Date, int UtcOffset = ChinaStandardTimeOffset);
 
 // ---------------------------------------------------------------------------
 // Lunar dates (LunarDate.cpp, LeapMonthTable.cpp): civil dates to lunar dates

@@ -1,6 +1,8 @@
-// The lunar day of a civil date: the most recent new moon from a series of a
-// mean lunation plus seven periodic terms. Doubles hold the values; constants
-// and intermediate sums are extended (80-bit) until they are stored.
+// The lunar day of a civil date from the most recent new moon: a tabled
+// instant for the years of the table of the sky, beyond them a series of a
+// mean lunation plus seven periodic terms. Doubles hold the series' values;
+// its constants and intermediate sums are extended (80-bit) until they are
+// stored.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include "calendar/FastSine.h"
 #include "calendar/FixedCorrections.h"
 #include "calendar/NewMoonScan.h"
+#include "calendar/SkyTable.h"
 
 using cal::Floor32;
 using cal::Wrap32;
@@ -54,8 +57,13 @@ double LunationAngle(double k, double T, double rate, double c0, double c2, doub
 }
 
 TLunationYear::TLunationYear(int Year) : Year(Year) {
+    K = Floor32(Wrap32(std::int64_t{Year} - 1900) * 12.3685L);  // lunations since 1900
+    Table = Year >= cal::FirstSkyTableYear && Year <= cal::LastSkyTableYear;
+    if (Table) {
+        T = P = Cc = B0 = Ms = Mm = Fm = 0;
+        return;
+    }
     T = static_cast<double>((Year - 1899.5L) / 100);  // centuries from 1900
-    const int K = Floor32(Wrap32(std::int64_t{Year} - 1900) * 12.3685L);  // lunations since 1900
     const long double t = T;
     P = static_cast<double>(LunationAngle(K, T, 0, 0.75933, 0.0002172, 1.55e-7) + K * 0.53058868L -
                             0.000837L * t + 8.0L / 24.0L + 0.5L);
@@ -67,6 +75,10 @@ TLunationYear::TLunationYear(int Year) : Year(Year) {
 }
 
 TNewMoonScan::TNewMoonScan(const TLunationYear& Constants, int Month, int Day) : c_(Constants) {
+    if (c_.Table) {
+        ScanTable(Month, Day);
+        return;
+    }
     const int Year = c_.Year;
     S_ = StandardDayNumber(Year, Month, Day);
 
@@ -92,6 +104,57 @@ TNewMoonScan::TNewMoonScan(const TLunationYear& Constants, int Month, int Day) :
     // They move a lunar day the scan found; a day number outside the scan
     // (a day of thousands within those months) has none to move.
     if (R_ >= 1) R_ = CorrectedLunarDay(Year, Month, Day, R_);
+}
+
+void TNewMoonScan::ScanTable(int Month, int Day) {
+    filtered_ = approximate_ = false;
+    bound_ = 0;
+    S_ = StandardDayNumber(c_.Year, Month, Day);
+    const std::int64_t S = S_;
+    const std::int64_t firstPhase = 2 * (std::int64_t{c_.K} - 1);  // step 0: c = -1
+    const auto instant = [&](int step) { return cal::PhaseInstantSeries.At(firstPhase + step); };
+    const auto day = [&](int step) { return cal::LocalDayOf(instant(step), cal::kChinaUtcOffset); };
+
+    // The last whole step whose new moon falls on or before the date: the mean
+    // lunation from c = 0 comes within one of it, and the new moons rise.
+    const double lunations = std::clamp(std::floor(static_cast<double>(S - day(2)) / 29.530588853), -2.0, 14.0);
+    int step = 2 + 2 * static_cast<int>(lunations);
+    step = std::clamp(step, -2, kSteps - 1);
+    while (step + 2 <= kSteps - 1 && day(step + 2) <= S) step += 2;
+    while (step >= 0 && day(step) > S) step -= 2;
+
+    // The full moon after the last matching new moon that has one (c <= 12),
+    // with the lunar day as it stood then; with none, the step c = -0.5 and -1.
+    int fullStep = 1;
+    std::int64_t fullR = -1;
+    if (step >= 0 && S - day(step) <= 29) {
+        R_ = static_cast<int>(S - day(step)) + 1;
+        newMoonStep_ = step;
+        if (step <= kSteps - 3) {
+            fullStep = step + 1;
+            fullR = R_;
+        } else if (S - day(kSteps - 3) <= 29) {  // c = 12 matched too, 29 days before c = 13
+            fullStep = kSteps - 2;
+            fullR = S - day(kSteps - 3) + 1;
+        }
+    }
+    fullMoonStep_ = fullStep;
+    fullMoonR_ = static_cast<int>(fullR);
+    if (R_ >= 1) R_ = CorrectedLunarDay(c_.Year, Month, Day, R_);
+}
+
+// The moment of a tabled scan: the new moon's on day 1, the full moon's on its
+// day (E, the lunar day the scan gave it), else -1.
+double TNewMoonScan::TableMoment() const {
+    const std::int64_t firstPhase = 2 * (std::int64_t{c_.K} - 1);
+    const auto instant = [&](int step) { return cal::PhaseInstantSeries.At(firstPhase + step); };
+    // W as the scan has it: the standard day number and its fraction.
+    const auto W = [&](int step) {
+        return static_cast<double>(instant(step) + cal::kChinaUtcOffset) / cal::kSecondsPerDay;
+    };
+    if (R_ == 1) return FractionOf(W(newMoonStep_));
+    const std::int64_t E = cal::LocalDayOf(instant(fullMoonStep_), cal::kChinaUtcOffset) - S_ + fullMoonR_;
+    return R_ == E ? FractionOf(W(fullMoonStep_)) : -1.0;
 }
 
 // W of a step exactly as the scan computes it.
@@ -189,6 +252,7 @@ int TNewMoonScan::SelectedStep() const {
 }
 
 double TNewMoonScan::Moment() const {
+    if (c_.Table) return TableMoment();
     const int step = SelectedStep();
     if (step == -2) return -1.0;
     if (step == -1) return 0.0;
@@ -196,6 +260,14 @@ double TNewMoonScan::Moment() const {
 }
 
 bool TNewMoonScan::MomentKeepsDay() const {
+    if (c_.Table) {
+        // Every step the moment can come from (the new moon 0..29 days before,
+        // the full moon after it, or a full moon of the year before) lies after
+        // standard day 0 once the date is 500 days past it: a fraction of a day.
+        if (S_ >= 500) return true;
+        const double moment = TableMoment();
+        return moment == -1 || (moment >= 0 && moment < 1);
+    }
     const int step = SelectedStep();
     if (step < 0) return true;  // -1 or 0
     // FractionOf(W) lies in [0, 1) exactly when W >= 0.

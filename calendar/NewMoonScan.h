@@ -1,8 +1,18 @@
-// NewMoonScan: the lunar day of one civil date, from the new-moon series,
-// evaluating only the scan steps that can decide it.
+// NewMoonScan: the lunar day of one civil date from the instants of the new
+// and full moons, evaluating only the scan steps that can decide it.
 //
-// The series places lunation K + c (c = -1, -0.5, ..., 13; whole c new moons,
-// halves full moons) at W(c): a mean term rising 29.53 days per lunation plus
+// The scan of a civil year looks at lunation K + c (c = -1, -0.5, ..., 13;
+// whole c new moons, halves full moons) at W(c), the instant as a standard day
+// number and its fraction, UTC+8. The lunar day comes from the last new moon
+// 0..29 days before the date, and the moment from that new moon or the full
+// moon after it.
+//
+// For the years of the table of the sky (SkyTable.h) W is a tabled instant:
+// the new moons rise strictly from step to step, so the last one on or before
+// the date is found from the mean lunation and a neighbour or two, and its
+// full moon looked up.
+//
+// Beyond the table a series gives W(c): a mean term rising 29.53 days per lunation plus
 // periodic terms that move it by well under a day. The lunar day comes from
 // the last new moon 0..29 days before the date, and the moment from that new
 // moon or the full moon after it. Only the one or two steps whose enclosure
@@ -12,11 +22,13 @@
 // those of the full 29-step scan in extended precision, bit for bit.
 #pragma once
 
-// The series constants of one civil year: the same for every date of it.
+// The scan's constants of one civil year: the same for every date of it.
 struct TLunationYear {
     explicit TLunationYear(int Year);
 
     int Year;
+    int K;       // the lunation of step c = 0, counted from 31 December 1899
+    bool Table;  // the year's steps are tabled instants; else the series' constants:
     double T, P, Cc, B0, Ms, Mm, Fm;
 };
 
@@ -36,6 +48,8 @@ public:
     bool MomentKeepsDay() const;
 
 private:
+    void ScanTable(int Month, int Day);
+    double TableMoment() const;
     double ExactW(int step) const;
     double ApproxW(int step) const;
     int FloorW(int step) const;

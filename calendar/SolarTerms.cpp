@@ -1,12 +1,14 @@
-// The 24 solar terms from a closed trigonometric series in the year and the
-// term number, evaluated in 80-bit extended precision.
+// The 24 solar terms: their instants from the table of the sky (SkyTable.h)
+// for the years it holds, and beyond them from a closed trigonometric series
+// in the year and the term number, evaluated in 80-bit extended precision.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
-#include "calendar/FixedCorrections.h"
+#include "calendar/SkyTable.h"
 #include "calendar/SolarTermYear.h"
 
 namespace {
@@ -26,12 +28,25 @@ long double YearPolynomial(long double Y) {
     return (365.2423112L - 6.4e-14L * m * m - 3.047e-8L * m) * Y;
 }
 
+// The instant of term N of a series year, in seconds from 0:00 UTC+8 of day 0
+// of its January, where the table holds the term.
+bool TabledTermSeconds(int y, int N, std::int64_t& Seconds) {
+    std::int64_t ut;
+    if (!cal::TableTermInstant(cal::TermNumberOf(y, 0) + std::int64_t{N} - 1, ut)) return false;
+    Seconds = ut + cal::kChinaUtcOffset - cal::kSecondsPerDay * StandardDayNumber(y, 1, 0);
+    return true;
+}
+
+std::int64_t FloorDays(std::int64_t Seconds) {
+    return Seconds >= 0 ? Seconds / cal::kSecondsPerDay : -((-Seconds + cal::kSecondsPerDay - 1) / cal::kSecondsPerDay);
+}
+
 }  // namespace
 
 long double JieQiDayOfYear(int Year, int N) {
-    long double published;
-    if (CorrectedTermInstant(Year, N, published)) return published;
     const int y = SeriesYear(Year);
+    std::int64_t seconds;
+    if (TabledTermSeconds(y, N, seconds)) return static_cast<long double>(seconds) / cal::kSecondsPerDay;
     const long double Y = y;
     const long double n = N;
     const long double E = 0.0003L * Y - 0.372781384L - 0.2617913325L * n;
@@ -45,6 +60,23 @@ long double JieQiDayOfYear(int Year, int N) {
 
 bool JieQiMoment(int Year, int Index, int& Month, int& Day, int& Hour, int& Minute) {
     if (Index < 0 || Index > 23) return false;
+    std::int64_t seconds;
+    if (TabledTermSeconds(SeriesYear(Year), Index + 1, seconds)) {
+        // Whole seconds: the day as below, the minute rounded with 30 s up.
+        std::int64_t day = FloorDays(seconds);
+        const std::int64_t second = seconds - day * cal::kSecondsPerDay;
+        int month = 1;
+        for (; month < 12; ++month) {
+            const int length = MonthDayCount(Year, month);
+            if (day < length + 1) break;
+            day -= length;
+        }
+        Month = month;
+        Day = static_cast<int>(day);
+        Hour = static_cast<int>(second / 3600);                // 0..23
+        Minute = static_cast<int>((second % 3600 + 30) / 60);  // 0..60: 60 is not carried
+        return true;
+    }
     long double c = JieQiDayOfYear(Year, Index + 1);
     // January takes instants before the year (day 0 or less), December those
     // after it; a whole part equal to the month's length is its last day.
@@ -122,20 +154,35 @@ TTermTime TermTimeOf(int Year, TSolarTerm Term) {
 
 TSolarTermYear::TSolarTermYear(int Year) : year_(Year) {
     const int y = SeriesYear(Year);
+    y_ = y;
+    const int yearStart = StandardDayNumber(y, 1, 0);
+    firstTerm_ = cal::TermNumberOf(y, 0) - 1;  // term N is firstTerm_ + N
+    const bool first = cal::TermInstantSeries.Holds(firstTerm_), last = cal::TermInstantSeries.Holds(firstTerm_ + 26);
+    tabled_ = first && last;
+    partlyTabled_ = first != last;
+    yearStart_ = cal::kSecondsPerDay * std::int64_t{yearStart} - cal::kChinaUtcOffset;
+    if (tabled_) {
+        // The series is asked only for a term number far outside the year,
+        // and then evaluated in full.
+        bounded_ = false;
+        base_ = slack_ = 0;
+        return;
+    }
     const long double Y = y;
     const long double polynomial = YearPolynomial(Y);
-    base_ = polynomial + 1721050.71301L - StandardDayNumber(y, 1, 0) - 1721425;
+    base_ = polynomial + 1721050.71301L - yearStart - 1721425;
     // |1.945 sin E - 0.01206 sin 2E| * |A| + |0.0018 sin F|, plus rounding.
     const long double A = 1.048994L - 2.583e-5L * Y;
     slack_ = (1.945L + 0.01206L) * std::fabs(A) + 0.0018L + 1e-6L +
              1e-16L * (std::fabs(polynomial) + 2e6L);
     bounded_ = std::fabs(Y) <= 1e6L && std::fabs(base_) < 1e9L;
-    y_ = y;
-    corrected_ = HasCorrectedTerms(Year);
 }
 
-bool TSolarTermYear::Published(int N, long double& Instant) const {
-    return corrected_ && CorrectedTermInstant(year_, N, Instant);
+bool TSolarTermYear::Tabled(int N, std::int64_t& Day) const {
+    const std::int64_t term = firstTerm_ + N;
+    if (!(tabled_ || partlyTabled_) || !cal::TermInstantSeries.Holds(term)) return false;
+    Day = FloorDays(cal::TermInstantSeries.At(term) - yearStart_);
+    return true;
 }
 
 long double TSolarTermYear::Estimate(int N) const { return base_ + kDaysPerTerm * N; }
@@ -151,8 +198,8 @@ double TSolarTermYear::Approximate(int N) const {
 }
 
 int TSolarTermYear::TermDay(int N) const {
-    long double published;
-    if (Published(N, published)) return cal::Floor32(published);
+    std::int64_t tabled;
+    if (Tabled(N, tabled)) return cal::Wrap32(tabled);
     if (bounded_) {
         const double a = Approximate(N);
         const double day = std::floor(a);
@@ -162,8 +209,8 @@ int TSolarTermYear::TermDay(int N) const {
 }
 
 bool TSolarTermYear::TermDayAtMost(int N, std::int64_t DayOfYear) const {
-    long double published;
-    if (Published(N, published)) return cal::Floor32(published) <= DayOfYear;
+    std::int64_t tabled;
+    if (Tabled(N, tabled)) return cal::Wrap32(tabled) <= DayOfYear;
     if (bounded_) {
         // The term day is at most DayOfYear exactly when the instant is below DayOfYear + 1.
         const long double limit = DayOfYear + 1;
@@ -178,21 +225,35 @@ bool TSolarTermYear::TermDayAtMost(int N, std::int64_t DayOfYear) const {
 }
 
 int TSolarTermYear::FirstTermIndexOn(std::int64_t DayOfYear) const {
+    if (tabled_) {
+        // Terms fall 14.7 to 15.7 days apart and at most about two days from
+        // their mean places: the mean place of the day names the term, or its
+        // neighbour.
+        std::int64_t first = 0;
+        Tabled(1, first);
+        const std::int64_t guess = 1 + static_cast<std::int64_t>(std::floor((DayOfYear - first) / 15.2184 + 0.5));
+        for (std::int64_t N = std::max<std::int64_t>(1, guess - 1); N <= std::min<std::int64_t>(24, guess + 1); ++N) {
+            std::int64_t day = 0;
+            Tabled(static_cast<int>(N), day);
+            if (cal::Wrap32(day) == DayOfYear) return static_cast<int>(N) - 1;
+        }
+        return -1;
+    }
     int first = 1, last = 24;
     if (bounded_) {
         // Only terms whose enclosure reaches into [DayOfYear, DayOfYear + 1) can fall on it.
         const long double lo = (DayOfYear - slack_ - base_) / kDaysPerTerm;
         const long double hi = (DayOfYear + 1 + slack_ - base_) / kDaysPerTerm;
-        // A published instant lies minutes from the series': one term's room either side.
-        const int room = corrected_ ? 1 : 0;
+        // A tabled instant lies within an hour of the series': one term's room either side.
+        const int room = partlyTabled_ ? 1 : 0;
         if (hi < -room || lo > 25 + room) return -1;
         first = std::max(first, static_cast<int>(std::ceil(lo - 1e-9L)) - room);
         last = std::min(last, static_cast<int>(std::floor(hi + 1e-9L)) + room);
     }
     for (int N = first; N <= last; ++N) {
-        long double published;
-        if (Published(N, published)) {
-            if (cal::Floor32(published) == DayOfYear) return N - 1;
+        std::int64_t tabled;
+        if (Tabled(N, tabled)) {
+            if (cal::Wrap32(tabled) == DayOfYear) return N - 1;
             continue;
         }
         if (bounded_) {

@@ -21,18 +21,18 @@ protected:
 };
 
 const std::vector<std::string> kTermTable2000 = {
-    "小寒： 1月- 6日: 8時:55分    大寒： 1月-21日: 2時:19分",
-    "立春： 2月- 4日:20時:35分    雨水： 2月-19日:16時:29分",
-    "惊蟄： 3月- 5日:14時:36分    春分： 3月-20日:15時:30分",
-    "清明： 4月- 4日:19時:23分    谷雨： 4月-20日: 2時:32分",
-    "立夏： 5月- 5日:12時:40分    小滿： 5月-21日: 1時:40分",
-    "芒种： 6月- 5日:16時:47分    夏至： 6月-21日: 9時:35分",
-    "小暑： 7月- 7日: 3時: 0分    大暑： 7月-22日:20時:27分",  // 2:60 shown as the next hour
-    "立秋： 8月- 7日:12時:46分    處暑： 8月-23日: 3時:30分",
-    "白露： 9月- 7日:15時:40分    秋分： 9月-23日: 1時: 9分",
-    "寒露：10月- 8日: 7時:20分    霜降：10月-23日:10時:31分",
-    "立冬：11月- 7日:10時:32分    小雪：11月-22日: 8時: 7分",
-    "大雪：12月- 7日: 3時:26分    冬至：12月-21日:21時:29分",
+    "小寒： 1月- 6日: 9時: 1分    大寒： 1月-21日: 2時:23分",
+    "立春： 2月- 4日:20時:40分    雨水： 2月-19日:16時:33分",
+    "惊蟄： 3月- 5日:14時:43分    春分： 3月-20日:15時:35分",
+    "清明： 4月- 4日:19時:32分    谷雨： 4月-20日: 2時:40分",
+    "立夏： 5月- 5日:12時:50分    小滿： 5月-21日: 1時:49分",
+    "芒种： 6月- 5日:16時:59分    夏至： 6月-21日: 9時:48分",
+    "小暑： 7月- 7日: 3時:14分    大暑： 7月-22日:20時:43分",
+    "立秋： 8月- 7日:13時: 3分    處暑： 8月-23日: 3時:49分",
+    "白露： 9月- 7日:15時:59分    秋分： 9月-23日: 1時:28分",
+    "寒露：10月- 8日: 7時:38分    霜降：10月-23日:10時:47分",
+    "立冬：11月- 7日:10時:48分    小雪：11月-22日: 8時:19分",
+    "大雪：12月- 7日: 3時:37分    冬至：12月-21日:21時:37分",
 };
 
 TEST_F(DateReport, TheWholeReportOfASaturdayInTheNines) {
@@ -109,7 +109,15 @@ TEST_F(DateReport, TermTableListsTheYearInCalendarOrder) {
 
 TEST_F(DateReport, EarlyJulianFirstTermShowsInThePreviousDecember) {
     const auto lines = DateReportLines(1582, 1, 1, 5);
-    EXPECT_EQ(lines[lines.size() - 12], "小寒：12月-26日:21時:17分    大寒： 1月-10日:14時:55分");
+    EXPECT_EQ(lines[lines.size() - 12], "小寒：12月-26日:21時: 9分    大寒： 1月-10日:14時:43分");
+}
+
+// 大寒 1979 falls at 23:59:55: its day is the day of the instant, its minute
+// rounds to 24:00 of that day.
+TEST_F(DateReport, ATermSecondsBeforeMidnightShowsAsHour24OfItsDay) {
+    const auto lines = DateReportLines(1979, 1, 20, 0);
+    EXPECT_EQ(lines[lines.size() - 12], "小寒： 1月- 6日: 6時:32分    大寒： 1月-20日:24時: 0分");
+    EXPECT_TRUE(Has(lines, "本日節氣：大寒"));
 }
 
 TEST(TermMomentPresentation, MinuteSixtyCarriesIntoTheHourOnTheSameDay) {

@@ -1,5 +1,5 @@
-// The days where the series alone miss the published calendars, and the rule
-// the leap-month count must keep.
+// The days where the calendars of their time differ from the instants of the
+// sky at UTC+8, and the rule the leap-month count must keep.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,7 +10,8 @@
 namespace {
 
 // Months of 1914..1920 reckoned for Beijing's local time start a day before
-// the UTC+8 new moon; without the rows they start a day late.
+// the UTC+8 new moon (which fell in the first minutes after midnight); without
+// the rows they start a day late.
 TEST(FixedCorrections, MonthsReckonedForBeijingStartOnTheirPublishedDay) {
     struct Row { int y, m, d; Lunar expected; } rows[] = {
         {1914, 11, 16, {1914, 9, 29, false}},  {1914, 11, 17, {1914, 10, 1, false}},
@@ -26,27 +27,30 @@ TEST(FixedCorrections, MonthsReckonedForBeijingStartOnTheirPublishedDay) {
     EXPECT_EQ(y * 10000 + m * 100 + d, 19160203);
 }
 
-// Terms within minutes of midnight that the series puts on the day before
-// (or after) the almanacs' day: each lands on its published day and minute.
+// Terms within minutes of midnight that the old series put on the day before
+// (or after) the almanacs' day: the theory alone puts each on its published
+// day, within a few minutes of the published time (the Delta T of the coming
+// decades is a prediction, and predictions differ).
 TEST(FixedCorrections, TermsNearMidnightFallOnTheAlmanacsDay) {
     struct Row { int year, index, month, day, hour, minute; } rows[] = {
         {2016, 12, 7, 7, 0, 3},    // 小暑
-        {2020, 22, 12, 7, 0, 10},  // 大雪
+        {2020, 22, 12, 7, 0, 9},   // 大雪
         {2037, 17, 9, 23, 0, 13},  {2040, 18, 10, 8, 0, 6}, {2042, 13, 7, 23, 0, 6},
         {2059, 3, 2, 19, 0, 6},    {2085, 0, 1, 4, 23, 57}, {2097, 8, 5, 5, 0, 10},
     };
     for (const Row& r : rows) {
         int m = 0, d = 0, h = 0, mi = 0;
         ASSERT_TRUE(JieQiMoment(r.year, r.index, m, d, h, mi));
-        EXPECT_EQ((std::array{m, d, h, mi}), (std::array{r.month, r.day, r.hour, r.minute})) << r.year;
+        EXPECT_EQ(m * 100 + d, r.month * 100 + r.day) << r.year;
+        EXPECT_NEAR(h * 60 + mi, r.hour * 60 + r.minute, 3) << r.year;
         const int name = NameIndexOf(TermOfIndex(r.index));
         EXPECT_EQ(JieQiOfDay(r.year, r.month, r.day), name) << r.year;
-        // The day the series alone gives has no term.
+        // The day the old series gave has no term.
         const int other = r.hour == 0 ? r.day - 1 : r.day + 1;
         EXPECT_EQ(JieQiOfDay(r.year, r.month, other), -1) << r.year;
     }
-    // 2085's 小寒 counted from 1 January 2084 is the same minute, 366 days on.
-    EXPECT_EQ(JieQiDayOfYear(2084, 25), 366 + JieQiDayOfYear(2085, 1));
+    // 2085's 小寒 counted from 1 January 2084 is the same instant, 366 days on.
+    EXPECT_NEAR(JieQiDayOfYear(2084, 25), 366 + JieQiDayOfYear(2085, 1), 1e-9L);
     // Everything standing on term days follows: 大雪 opens the 子 month on its day.
     EXPECT_EQ(MonthGanZhiOf(2020, 12, 6) % 12, 11);
     EXPECT_EQ(MonthGanZhiOf(2020, 12, 7) % 12, 0);

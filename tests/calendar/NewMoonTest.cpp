@@ -34,20 +34,24 @@ struct DayRow {
 TEST(LunarDayOf, NamedDays) {
     const DayRow rows[] = {
         {2024, 2, 9, 30, -1, "last day of the lunar year"},
-        {2024, 2, 10, 1, 0.29, "new moon at about 07:00 local time"},
+        {2024, 2, 10, 1, 0.29, "new moon at 06:59 local time"},
         {2023, 3, 22, 1, 0.06, "new moon just after midnight"},
         {2010, 3, 12, 27, -1, ""},
         {2000, 1, 1, 25, -1, ""},
-        {2024, 2, 24, 15, 0.85, "full-moon day carries the full moon's moment"},
+        {2024, 2, 24, 15, 0.854, "full-moon day carries the full moon's moment"},
         {2024, 2, 23, 14, -1, "the day before the full moon has none"},
         {2024, 2, 25, 16, -1, "the day after neither"},
-        {1924, 3, 5, 1, 0.40, "1924 correction: one day on"},
+        {1924, 3, 4, 29, -1, ""},
+        {1924, 3, 5, 1, 0.998, "new moon at 23:57:32, which the old series put after midnight"},
         {1924, 3, 6, 2, -1, ""},
-        {1924, 4, 3, 30, -1, "last day of the 1924 correction"},
-        {1924, 4, 4, 1, 0.64, "the series alone again"},
-        {2018, 11, 7, 30, -1, "2018 correction: one day back, wrapping to 30"},
-        {2018, 11, 8, 1, 1.0, ""},
-        {2025, 4, 6, 9, -1, "no correction in 2025: the series is right"},
+        {1924, 4, 3, 30, -1, ""},
+        {1924, 4, 4, 1, 0.637, ""},
+        {2018, 11, 7, 30, -1, "new moon at 00:02:01 of the 8th, which the old series put before midnight"},
+        {2018, 11, 8, 1, 0.0014, ""},
+        {1914, 11, 17, 1, 0.606, "Beijing's local time (the new moon 00:01:41 on the 18th at UTC+8); "
+                                 "the moment stays the scan's, of the month before"},
+        {1914, 11, 18, 2, -1, ""},
+        {2025, 4, 6, 9, -1, ""},
         {2025, 4, 7, 10, -1, ""},
         {2025, 4, 28, 1, 0.15, ""},
     };
@@ -86,11 +90,11 @@ TEST(LunarDayOf, AnyIntArgumentIsAnswered) {
             }
 }
 
-// Found by the fuzzer: the two fixed corrections moved a day the scan had not
+// Found by the fuzzer: the fixed corrections moved a day the scan had not
 // found. A day of thousands within their months lies outside the scan (-1),
-// which became lunar day 0 (1924) or 28 (2018).
+// which became lunar day 0.
 TEST(LunarDayOf, TheFixedCorrectionsLeaveADayOutsideTheScanWithout) {
-    for (auto [y, m, d] : {std::tuple{1924, 3, 15333}, {1924, 4, -5000}, {2018, 11, 15333}, {2018, 12, -5000}}) {
+    for (auto [y, m, d] : {std::tuple{1914, 11, 15333}, {1914, 12, -5000}, {1920, 11, 15333}, {1916, 3, -5000}}) {
         double moment;
         EXPECT_EQ(LunarDayOf(y, m, d, moment), -1) << y << '-' << m << '-' << d;
         EXPECT_EQ(moment, -1);

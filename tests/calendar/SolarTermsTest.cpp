@@ -21,11 +21,20 @@ std::ostream& operator<<(std::ostream& os, const Moment& m) {
     return os << m.month << '-' << m.day << ' ' << m.hour << ':' << m.minute;
 }
 
+// The tabled instants of 2000 (小寒 09:00:41, 立春 20:40:23, 冬至 21:37:26 and
+// the next 小寒), within a few seconds.
 TEST(JieQiDayOfYear, InstantsOf2000) {
-    EXPECT_NEAR(JieQiDayOfYear(2000, 1), 6.3715L, 5e-5L);
-    EXPECT_NEAR(JieQiDayOfYear(2000, 3), 35.8577L, 5e-5L);
-    EXPECT_NEAR(JieQiDayOfYear(2000, 24), 356.8950L, 5e-5L);
-    EXPECT_NEAR(JieQiDayOfYear(2000, 25), 371.6126L, 5e-5L);
+    EXPECT_NEAR(JieQiDayOfYear(2000, 1), 6.37548L, 5e-5L);
+    EXPECT_NEAR(JieQiDayOfYear(2000, 3), 35.86138L, 5e-5L);
+    EXPECT_NEAR(JieQiDayOfYear(2000, 24), 356.90100L, 5e-5L);
+    EXPECT_NEAR(JieQiDayOfYear(2000, 25), 371.61755L, 5e-5L);
+}
+
+// Beyond the table (2102 on) the series gives the instants, continuing the
+// table's within half an hour: a term comes a tropical year after the last.
+TEST(JieQiDayOfYear, TheSeriesTakesOverBeyondTheTable) {
+    for (int n = 1; n <= 24; ++n)
+        EXPECT_NEAR(JieQiDayOfYear(2102, n) - JieQiDayOfYear(2101, n), 0.2422L, 0.02L) << n;
 }
 
 TEST(JieQiDayOfYear, YearZeroIsYearOneAndMinusOneIsShifted) {
@@ -37,13 +46,15 @@ TEST(JieQiDayOfYear, YearZeroIsYearOneAndMinusOneIsShifted) {
 
 TEST(JieQiMoment, NamedMomentsAndBoundaries) {
     struct Row { int year, index; Moment expected; const char* why; } rows[] = {
-        {2000, 0, {1, 6, 8, 55}, "小寒 2000"},
-        {2000, 2, {2, 4, 20, 35}, "立春 2000"},
-        {2000, 23, {12, 21, 21, 29}, "冬至 2000"},
-        {2000, 12, {7, 7, 2, 60}, "小暑 2000: a rounded minute of 60 is not carried"},
-        {1100, 10, {5, 31, 4, 33}, "芒种 1100 on the last day of May"},
-        {1103, 4, {2, 28, 2, 39}, "惊蟄 1103 on the last day of February"},
-        {1582, 0, {1, -5, 21, 17}, "小寒 1582 before 1 January of its Julian year"},
+        {2000, 0, {1, 6, 9, 1}, "小寒 2000, 09:00:41"},
+        {2000, 2, {2, 4, 20, 40}, "立春 2000, 20:40:23"},
+        {2000, 23, {12, 21, 21, 37}, "冬至 2000, 21:37:26"},
+        {2024, 0, {1, 6, 4, 49}, "小寒 2024, 04:49:18"},
+        {1979, 1, {1, 20, 23, 60}, "大寒 1979, 23:59:55: a rounded minute of 60 is not carried"},
+        {2000, 12, {7, 7, 3, 14}, "小暑 2000, 03:13:56: 30 s and more round up"},
+        {1100, 10, {5, 31, 4, 18}, "芒种 1100 on the last day of May"},
+        {1103, 4, {2, 28, 2, 16}, "惊蟄 1103 on the last day of February"},
+        {1582, 0, {1, -5, 21, 9}, "小寒 1582 before 1 January of its Julian year"},
     };
     for (const Row& r : rows) EXPECT_EQ(MomentOf(r.year, r.index), r.expected) << r.why;
     // 冬至 1582 keeps its Julian date, ten days before the Gregorian one.
@@ -65,7 +76,8 @@ TEST(JieQiOfDay, NamesTheTermOfTheDayOnly) {
     EXPECT_EQ(JieQiOfDay(2000, 1, 6), 22);
     EXPECT_EQ(JieQiOfDay(2000, 12, 21), 21);
     EXPECT_EQ(JieQiOfDay(1103, 2, 28), 2);
-    EXPECT_EQ(JieQiOfDay(2000, 7, 7), 10);  // the minute-60 term still lands on its day
+    EXPECT_EQ(JieQiOfDay(1979, 1, 20), 23);  // the minute-60 term lands on the day of its instant
+    EXPECT_EQ(JieQiOfDay(1979, 1, 21), -1);
     for (int d = 1; d <= 31; ++d) EXPECT_NE(JieQiOfDay(1582, 1, d), 22) << d;  // 小寒 1582 never shows
 }
 

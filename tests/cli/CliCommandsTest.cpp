@@ -44,21 +44,20 @@ TEST_F(CliCommands, ReportIsTheWindowsReportLineForLine) {
 
 TEST_F(CliCommands, TermsFollowTheReportsTermTable) {
     const std::vector<std::string> expected = {
-        "小寒 2000-01-06 08:55", "大寒 2000-01-21 02:19", "立春 2000-02-04 20:35", "雨水 2000-02-19 16:29",
-        "惊蟄 2000-03-05 14:36", "春分 2000-03-20 15:30", "清明 2000-04-04 19:23", "谷雨 2000-04-20 02:32",
-        "立夏 2000-05-05 12:40", "小滿 2000-05-21 01:40", "芒种 2000-06-05 16:47", "夏至 2000-06-21 09:35",
-        "小暑 2000-07-07 03:00",  // rounded to minute 60 of hour 2
-        "大暑 2000-07-22 20:27", "立秋 2000-08-07 12:46", "處暑 2000-08-23 03:30", "白露 2000-09-07 15:40",
-        "秋分 2000-09-23 01:09", "寒露 2000-10-08 07:20", "霜降 2000-10-23 10:31", "立冬 2000-11-07 10:32",
-        "小雪 2000-11-22 08:07", "大雪 2000-12-07 03:26", "冬至 2000-12-21 21:29",
+        "小寒 2000-01-06 09:01", "大寒 2000-01-21 02:23", "立春 2000-02-04 20:40", "雨水 2000-02-19 16:33",
+        "惊蟄 2000-03-05 14:43", "春分 2000-03-20 15:35", "清明 2000-04-04 19:32", "谷雨 2000-04-20 02:40",
+        "立夏 2000-05-05 12:50", "小滿 2000-05-21 01:49", "芒种 2000-06-05 16:59", "夏至 2000-06-21 09:48",
+        "小暑 2000-07-07 03:14", "大暑 2000-07-22 20:43", "立秋 2000-08-07 13:03", "處暑 2000-08-23 03:49",
+        "白露 2000-09-07 15:59", "秋分 2000-09-23 01:28", "寒露 2000-10-08 07:38", "霜降 2000-10-23 10:47",
+        "立冬 2000-11-07 10:48", "小雪 2000-11-22 08:19", "大雪 2000-12-07 03:37", "冬至 2000-12-21 21:37",
     };
     EXPECT_EQ(SplitLines(Run({"terms", "2000"}).Out), expected);
     EXPECT_EQ(Run({"terms"}).Out, TermsText(2024));
 }
 
 TEST_F(CliCommands, AnEarlyJulianYearsFirstTermFallsInTheDecemberBefore) {
-    // 1582's 小寒 comes out of the library as January -5, 21:17.
-    EXPECT_EQ(SplitLines(TermsText(1582))[0], "小寒 1581-12-26 21:17");
+    // 1582's 小寒 comes out of the library as January -5, 21:09.
+    EXPECT_EQ(SplitLines(TermsText(1582))[0], "小寒 1581-12-26 21:09");
     // Every year of the window: 24 lines in calendar order, each a real date.
     for (int year = 1; year <= 9999; ++year) {
         const std::vector<std::string> lines = SplitLines(TermsText(year));

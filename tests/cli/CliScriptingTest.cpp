@@ -121,9 +121,9 @@ TEST_F(CliScripting, LunarJsonGivesTheDayInFull) {
     EXPECT_EQ(midAutumn.at("term"), "null");
     const TLeaves snow = Json({"lunar", "2020-12-07", "--json"});
     EXPECT_EQ(snow.at("term"), R"("大雪")");
-    EXPECT_EQ(snow.at("term_time"), R"("00:10")");
+    EXPECT_EQ(snow.at("term_time"), R"("00:09")");
     EXPECT_EQ(snow.at("lunar.text"), R"("十月廿三")");
-    EXPECT_EQ(snow.at("description"), R"("2020年12月7日 星期一\n農曆庚子(鼠)年十月廿三\n甲申日\n大雪 00:10")");
+    EXPECT_EQ(snow.at("description"), R"("2020年12月7日 星期一\n農曆庚子(鼠)年十月廿三\n甲申日\n大雪 00:09")");
     // Before the lunar new year but after 立春: the year's two Gan-Zhi differ.
     const TLeaves eve = Json({"lunar", "2024-02-09", "--json"});
     EXPECT_EQ(eve.at("lunar.ganzhi"), R"("癸卯")");
@@ -147,8 +147,11 @@ TEST_F(CliScripting, TermsJsonHoldsThePlainListsMoments) {
     const TLeaves y2020 = Json({"terms", "--json", "2020"});
     EXPECT_EQ(y2020.at("[22].name"), R"("大雪")");
     EXPECT_EQ(y2020.at("[22].date"), R"("2020-12-07")");
-    EXPECT_EQ(y2020.at("[22].time"), R"("00:10")");
-    EXPECT_EQ(Json({"terms", "2000", "--json"}).at("[12].time"), R"("03:00")");  // 小暑 at 02:60
+    EXPECT_EQ(y2020.at("[22].time"), R"("00:09")");
+    // 大寒 1979 at 23:59:55: 24:00 of its day.
+    const TLeaves y1979 = Json({"terms", "1979", "--json"});
+    EXPECT_EQ(y1979.at("[1].date"), R"("1979-01-20")");
+    EXPECT_EQ(y1979.at("[1].time"), R"("24:00")");
 }
 
 TEST_F(CliScripting, FestivalsJsonHoldsThePlainList) {
@@ -223,10 +226,10 @@ TEST_F(CliScripting, TodayForWaybarIsOneLineOfJsonWithTheDescriptionAndAClass) {
     } rows[] = {
         {"2023-03-22", "閏二月初一", R"(2023年3月22日 星期三\n農曆癸卯(兔)年閏二月初一\n己卯日)", "plain"},
         {"2025-10-06", "八月十五 中秋節", R"(2025年10月6日 星期一\n農曆乙巳(蛇)年八月十五\n戊申日\n中秋節)", "festival"},
-        {"2020-12-07", "十月廿三 大雪", R"(2020年12月7日 星期一\n農曆庚子(鼠)年十月廿三\n甲申日\n大雪 00:10)", "term"},
+        {"2020-12-07", "十月廿三 大雪", R"(2020年12月7日 星期一\n農曆庚子(鼠)年十月廿三\n甲申日\n大雪 00:09)", "term"},
         // A festival wins over a term.
         {"2030-04-05", "三月初三 上巳節 清明節",
-         R"(2030年4月5日 星期五\n農曆庚戌(狗)年三月初三\n庚午日\n清明 01:47\n上巳節、清明節)", "festival"},
+         R"(2030年4月5日 星期五\n農曆庚戌(狗)年三月初三\n庚午日\n清明 01:41\n上巳節、清明節)", "festival"},
     };
     for (const Row& r : rows) {
         const std::vector<std::string> env = {std::string("YUELIN_TODAY=") + r.today};

@@ -136,9 +136,9 @@ TEST(IcsFeed, TermsAreUtcInstantsOfTheirBeijingMinute) {
         const char* start;
         const char* beijing;
     } rows[] = {
-        {"2000", "term-20000707-10@", "DTSTART:20000706T190000Z", "DESCRIPTION:北京時間 03:00"},  // 小暑 02:60
-        {"2020", "term-20201207-20@", "DTSTART:20201206T161000Z", "DESCRIPTION:北京時間 00:10"},  // 大雪, day before in UTC
-        {"2025", "term-20251008-16@", "DTSTART:20251008T004000Z", "DESCRIPTION:北京時間 08:40"},  // 寒露
+        {"1979", "term-19790120-23@", "DTSTART:19790120T160000Z", "DESCRIPTION:北京時間 24:00"},  // 大寒 23:59:55
+        {"2020", "term-20201207-20@", "DTSTART:20201206T160900Z", "DESCRIPTION:北京時間 00:09"},  // 大雪, day before in UTC
+        {"2025", "term-20251008-16@", "DTSTART:20251008T004100Z", "DESCRIPTION:北京時間 08:41"},  // 寒露
     };
     for (const Row& r : rows) {
         const std::vector<std::string> event = Event(FeedLines({"--years", r.years, "--terms"}), r.uid);

@@ -632,6 +632,24 @@ const std::vector<TFunction>& Functions() {
              const std::optional<TCivilDate> d = CivilDateOfLunar(l);
              if (d) c.Expect(LunarDateOf(*d) == l, "a day of another lunar date");
          }},
+        {"MoonPhasesOf", [](TCall& c) {
+             const int y = c.Int(), offset = c.Int();
+             const std::vector<TMoonPhaseTime> phases = MoonPhasesOf(y, offset);
+             c.Expect(In(y, -849, 2100) || phases.empty(), "phases outside the lunar table");
+             c.Expect(phases.size() <= 28, S(static_cast<long long>(phases.size())) + " phases in a year");
+             for (std::size_t i = 0; i < phases.size(); ++i) {
+                 const TMoonPhaseTime& p = phases[i];
+                 c.Expect(p.Date.Year == y && IsCivilDate(p.Date), "a day of another year or none");
+                 c.Expect(In(p.Hour, 0, 23) && In(p.Minute, 0, 59) && In(p.Second, 0, 59), "no time of day");
+                 if (i > 0) c.Expect(p.Phase != phases[i - 1].Phase && phases[i - 1].Date < p.Date, "out of order");
+             }
+         }},
+        {"MoonPhaseOfDay", [](TCall& c) {
+             const TCivilDate d{c.Int(), c.Int(), c.Int()};
+             const std::optional<TMoonPhaseTime> p = MoonPhaseOfDay(d, c.Int());
+             if (p) c.Expect(p->Date == d && In(p->Hour, 0, 23) && In(p->Minute, 0, 59) && In(p->Second, 0, 59),
+                             "a phase of another day");
+         }},
     };
     return functions;
 }

@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "calendar/CnCalendar.h"
+#include "calendar/SkyTable.h"
+#include "ephemeris/Sky.h"
+#include "tests/oracle/SkyInstants.h"
 #include "tests/oracle/StraightforwardCalendar.h"
 
 namespace {
@@ -76,7 +79,7 @@ std::vector<Ymd> DaysOf(int firstYear, int lastYear, int step) {
 struct LiteralNewYears {
     int first;
     std::vector<Ymd> dates;
-    std::vector<bool> found;
+    std::vector<char> found;  // not vector<bool>: the threads write neighbouring entries at once
 
     LiteralNewYears(int firstYear, int lastYear) : first(firstYear) {
         const int count = lastYear - firstYear + 1;
@@ -113,6 +116,7 @@ void TComparison::Add(const TComparison& other) {
 }
 
 TComparison CompareDays(int firstYear, int lastYear, int step) {
+    literal::PrepareSkyInstants(firstYear, lastYear);
     const std::vector<Ymd> days = DaysOf(firstYear, lastYear, step);
     const LiteralNewYears newYears(std::max(firstYear, -849), std::min(lastYear, 2100));
     return OnAllCores(static_cast<long>(days.size()), [&](long i, Checker& c) {
@@ -166,6 +170,7 @@ TComparison CompareDayNumbers(int first, int last) {
 }
 
 TComparison CompareYears(int firstYear, int lastYear) {
+    literal::PrepareSkyInstants(firstYear, lastYear);
     return OnAllCores(lastYear - firstYear + 1, [&](long i, Checker& c) {
         const int y = firstYear + static_cast<int>(i);
         c.where = std::to_string(y);
@@ -183,4 +188,56 @@ TComparison CompareYears(int firstYear, int lastYear) {
                    ((l[0] * 100LL + l[1]) * 100 + l[2]) * 100 + l[3]);
         }
     });
+}
+
+namespace {
+
+void SameInstant(Checker& c, const char* what, std::int64_t number, bool tabled, std::int64_t table, bool held,
+                 std::int64_t theory) {
+    c.where = std::string(what) + ' ' + std::to_string(number);
+    c.Same("held", tabled, held);
+    if (tabled && held) c.Same("seconds", table, theory);
+}
+
+}  // namespace
+
+TComparison CompareSkyTable(int firstYear, int lastYear) {
+    literal::PrepareSkyInstants(firstYear, lastYear);
+    const int firstSeries = firstYear > 0 ? firstYear : firstYear + 1;
+    const int lastSeries = lastYear > 0 ? lastYear : lastYear + 1;
+    const std::int64_t firstTerm = cal::TermNumberOf(firstSeries, 0), terms = 24 * std::int64_t{lastSeries - firstSeries + 1};
+    const std::int64_t firstPhase = 2 * (literal::ScanLunationOf(firstYear) - 1);
+    const std::int64_t phases = 2 * (literal::ScanLunationOf(lastYear) + 14) - firstPhase;
+    return OnAllCores(static_cast<long>(terms + phases), [&](long i, Checker& c) {
+        std::int64_t table = 0, theory = 0;
+        if (i < terms) {
+            const std::int64_t n = firstTerm + i;
+            const bool tabled = cal::TableTermInstant(n, table);
+            const bool held = literal::TheoryTermInstant(n, theory);
+            SameInstant(c, "term", n, tabled, table, held, theory);
+        } else {
+            const std::int64_t n = firstPhase + (i - terms);
+            const bool tabled = cal::TablePhaseInstant(n, table);
+            const bool held = literal::TheoryPhaseInstant(n, theory);
+            SameInstant(c, "phase", n, tabled, table, held, theory);
+        }
+    });
+}
+
+TComparison CompareSkyTableSample(int stride) {
+    TComparison total;
+    for (const bool phases : {false, true}) {
+        const literal::TSkySpan span = phases ? literal::PhaseSpan() : literal::TermSpan();
+        const std::int64_t count = (span.End - span.First + stride - 1) / stride;
+        double (*theory)(std::int64_t) = phases ? sky::PhaseInstant : sky::TermInstant;
+        const std::vector<double> values =
+            sky::ComputeInParallel(0, count, [&](std::int64_t i) { return theory(span.First + i * stride); });
+        total.Add(OnAllCores(static_cast<long>(count), [&](long i, Checker& c) {
+            const std::int64_t n = span.First + i * stride;
+            std::int64_t table = 0;
+            const bool tabled = phases ? cal::TablePhaseInstant(n, table) : cal::TableTermInstant(n, table);
+            SameInstant(c, phases ? "phase" : "term", n, tabled, table, true, sky::RoundedSecond(values[i]));
+        }));
+    }
+    return total;
 }

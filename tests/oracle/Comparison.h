@@ -3,6 +3,8 @@
 //
 // Every comparison is bit for bit: integers equal, doubles with the same bits.
 // A run reports how many days (numbers, years) disagreed and the first few.
+// The theory's instants the straightforward forms need are computed first
+// (SkyInstants.h), some milliseconds each.
 #pragma once
 
 #include <string>
@@ -26,3 +28,9 @@ TComparison CompareDayNumbers(int first, int last);
 
 // Every year from firstYear to lastYear: the lunar new year and the 24 term moments.
 TComparison CompareYears(int firstYear, int lastYear);
+
+// The calendar's table of the sky against the theory it was generated from:
+// every term of the series years and every phase of the new-moon scans of
+// firstYear..lastYear; and every stride-th instant of the table's whole span.
+TComparison CompareSkyTable(int firstYear, int lastYear);
+TComparison CompareSkyTableSample(int stride);

@@ -5,6 +5,7 @@
 
 #include "calendar/Arithmetic.h"
 #include "calendar/FixedCorrections.h"
+#include "tests/oracle/SkyInstants.h"
 #include "tests/oracle/StraightforwardCalendar.h"
 
 namespace literal {
@@ -23,6 +24,8 @@ constexpr double Radians(long double degrees) { return static_cast<double>(degre
 }  // namespace
 
 double LunarDayOf(int Year, int Month, int Day, double& Moment) {
+    // The years of the table's span: W of each step is the theory's instant.
+    const bool theory = Year >= -850 && Year <= 2101;
     const double T = static_cast<double>((Year - 1899.5L) / 100);  // centuries from 1900
     const int K = Floor32(Wrap32(std::int64_t{Year} - 1900) * 12.3685L);  // lunations since 1900
     const long double t = T;
@@ -56,7 +59,13 @@ double LunarDayOf(int Year, int Month, int Day, double& Moment) {
                               0.0104L * std::sin(2.0L * Fc) -
                               0.0074L * std::sin(static_cast<long double>(Mc) - Mpc) -
                               0.0051L * std::sin(static_cast<long double>(Mc) + Mpc);
-        const double W = static_cast<double>(28.0L * c + B0 + V);
+        double W = static_cast<double>(28.0L * c + B0 + V);
+        if (theory) {
+            // Step i is phase 2 (K - 1) + i: new moons on whole c, full moons between.
+            std::int64_t ut = 0;
+            TheoryPhaseInstant(2 * (std::int64_t{K} - 1) + i, ut);
+            W = static_cast<double>(ut + 8 * 3600) / 86400.0;
+        }
         const int X = Wrap32(std::int64_t{S} - Floor32(W));  // days since this moon
         if (std::floor(c) == c && X >= 0 && X <= 29) {
             H = c;  // a later, more recent new moon replaces an earlier one

@@ -1,17 +1,32 @@
 // The straightforward form of this part of the library, kept as the oracle
-// that the fast library is compared with bit for bit.
+// that the fast library is compared with bit for bit: the instants of the
+// table's span from the theory itself, the series beyond it.
 #include <cmath>
 
 #include "calendar/Arithmetic.h"
-#include "calendar/FixedCorrections.h"
+#include "tests/oracle/SkyInstants.h"
 #include "tests/oracle/StraightforwardCalendar.h"
 
 namespace literal {
 
+namespace {
+
+int SeriesYear(int Year) { return Year > 0 ? Year : Year + 1; }  // the series counts a year 0: -1 -> 0, 0 -> 1
+
+// Term N of a series year from the theory, in seconds from 0:00 UTC+8 of day 0 of its January.
+bool TheoryTermSeconds(int y, int N, std::int64_t& Seconds) {
+    std::int64_t ut;
+    if (!TheoryTermInstant(24 * std::int64_t{y} + N - 1, ut)) return false;
+    Seconds = ut + 8 * 3600 - 86400 * std::int64_t{StandardDayNumber(y, 1, 0)};
+    return true;
+}
+
+}  // namespace
+
 long double JieQiDayOfYear(int Year, int N) {
-    long double published;  // where the series misses the published day
-    if (CorrectedTermInstant(Year, N, published)) return published;
-    const int y = Year > 0 ? Year : Year + 1;  // the series counts a year 0: -1 -> 0, 0 -> 1
+    const int y = SeriesYear(Year);
+    std::int64_t seconds;
+    if (TheoryTermSeconds(y, N, seconds)) return static_cast<long double>(seconds) / 86400;
     const long double Y = y;
     const long double m = Y - 100;
     const long double n = N;
@@ -27,6 +42,19 @@ long double JieQiDayOfYear(int Year, int N) {
 
 bool JieQiMoment(int Year, int Index, int& Month, int& Day, int& Hour, int& Minute) {
     if (Index < 0 || Index > 23) return false;
+    std::int64_t seconds;
+    if (TheoryTermSeconds(SeriesYear(Year), Index + 1, seconds)) {
+        std::int64_t day = static_cast<std::int64_t>(std::floor(seconds / 86400.0L));
+        const std::int64_t second = seconds - 86400 * day;
+        int month = 1;
+        for (; month < 12 && day > MonthDayCount(Year, month); ++month) day -= MonthDayCount(Year, month);
+        Month = month;
+        Day = static_cast<int>(day);
+        Hour = static_cast<int>(second / 3600);
+        const int secondOfHour = static_cast<int>(second % 3600);
+        Minute = secondOfHour / 60 + (secondOfHour % 60 >= 30 ? 1 : 0);  // 0..60: 60 is not carried
+        return true;
+    }
     long double c = JieQiDayOfYear(Year, Index + 1);
     // January takes instants before the year (day 0 or less), December those
     // after it; a whole part equal to the month's length is its last day.

@@ -1,6 +1,8 @@
-// make verify: the fast library against the straightforward forms on every day
-// of the lunar table (-849..2100), every standard day number of the years
-// 1..9999 and every lunar year. Takes a few minutes on two cores.
+// make verify: the calendar's table of the sky against the theory it was
+// generated from, instant by instant, and the fast library against the
+// straightforward forms on every day of the lunar table (-849..2100), every
+// standard day number of the years 1..9999 and every lunar year. The theory's
+// instants take most of the time: ten minutes or so on two cores.
 #include <cstdio>
 
 #include "calendar/CnCalendar.h"
@@ -18,6 +20,7 @@ bool Report(const char* what, const TComparison& c) {
 
 int main() {
     bool ok = true;
+    ok &= Report("every instant of the table of the sky", CompareSkyTable(-851, 2101));
     ok &= Report("every day of -849..2100", CompareDays(-849, 2100, 1));
     ok &= Report("every standard day number of 1-01-01..9999-12-31",
                  CompareDayNumbers(StandardDayNumber(1, 1, 1), StandardDayNumber(9999, 12, 31)));
