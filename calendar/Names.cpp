@@ -92,6 +92,11 @@ const std::array<std::string, FestivalCount> FestivalShortTexts = {
     "寒衣", "下元", "臘八",   "小年", "除夕", "寒食", "清明", "冬至"};
 }  // namespace
 
+namespace {
+const std::array<std::string, HolidayCount> HolidayTexts = {
+    "元旦", "春節", "清明節", "勞動節", "端午節", "中秋節", "國慶節", ""};
+}  // namespace
+
 // The words of one language. Built tables (Gan-Zhi, lunar days and months)
 // are filled at start-up, before anything can look them up.
 struct TNames::TTables {
@@ -120,6 +125,9 @@ struct TNames::TTables {
     const char* GanZhiDayMark;
     std::string ListSeparator;
     std::string NeverWas;
+    const std::array<std::string, HolidayCount>& Holidays;
+    std::string DayOff, WorkingDay, MakeUpWorkday, OffBadge, WorkBadge;
+    const char *MakeUpOpen, *MakeUpClose;  // around the holiday a make-up day serves
 };
 
 namespace {
@@ -129,6 +137,7 @@ const TNames::TTables kTraditionalTables = {
     LunarDayTexts, LunarMonthTexts, LeapMonthTexts, FestivalTexts,  FestivalShortTexts, "(", ")年",
     "年", "月", "日", "星期", "農曆", "日", "、",
     "這一天不存在：1582年改曆，10月4日之後是10月15日",
+    HolidayTexts, "休息日", "工作日", "補班", "休", "班", "（", "）",
 };
 const TNames kTraditional(kTraditionalTables);
 }  // namespace
@@ -189,6 +198,23 @@ std::string TNames::LunarDateInFull(const TLunarDate& D) const {
 std::string TNames::DayOfGanZhi(int G) const { return GanZhi(G) + t_.GanZhiDayMark; }
 const std::string& TNames::ListSeparator() const { return t_.ListSeparator; }
 const std::string& TNames::NeverWas() const { return t_.NeverWas; }
+const std::string& TNames::Holiday(THoliday H) const { return Lookup(t_.Holidays, static_cast<int>(H)); }
+const std::string& TNames::HolidayOf(const THolidayStatus& S) const {
+    return S.Holiday == THoliday::Other ? S.Written : Holiday(S.Holiday);
+}
+const std::string& TNames::DayOff() const { return t_.DayOff; }
+const std::string& TNames::WorkingDay() const { return t_.WorkingDay; }
+const std::string& TNames::MakeUpWorkday() const { return t_.MakeUpWorkday; }
+const std::string& TNames::OffBadge() const { return t_.OffBadge; }
+const std::string& TNames::WorkBadge() const { return t_.WorkBadge; }
+std::string TNames::HolidayStatusText(const THolidayStatus& S) const {
+    const std::string& name = HolidayOf(S);
+    if (S.Day == THolidayDay::Off)
+        return name.empty() ? t_.DayOff : name + " " + t_.DayOff;
+    if (S.Day == THolidayDay::Work)
+        return name.empty() ? t_.MakeUpWorkday : t_.MakeUpWorkday + t_.MakeUpOpen + name + t_.MakeUpClose;
+    return {};
+}
 
 void BuildGanZhiTexts() {
     for (int i = 0; i < 60; ++i) GanZhiTexts[i] = GanTexts[i % 10] + ZhiTexts[i % 12];

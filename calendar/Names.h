@@ -12,6 +12,7 @@
 //   names.LunarDate({2023, 2, 1, true}) -> "閏二月初一"
 //   names.LunarYear(2024) -> "甲辰(龍)年"     names.Weekday(1) -> "一"
 //   names.Festival(TFestival::ZhongQiu) -> "中秋節"   names.FestivalShort(TFestival::ZhongQiu) -> "中秋"
+//   names.HolidayStatusText({THolidayDay::Work, THoliday::GuoQing}) -> "補班（國慶節）"
 #pragma once
 
 #include <array>
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "calendar/Festival.h"
+#include "calendar/Holiday.h"
 #include "calendar/LunarDate.h"
 #include "calendar/SolarTerm.h"
 
@@ -46,6 +48,17 @@ public:
     const std::string& Festival(TFestival Festival) const;
     // The name a month calendar's cell has room for: 中秋 for 中秋節.
     const std::string& FestivalShort(TFestival Festival) const;
+    // A holiday of the official schedule: "國慶節"; empty for THoliday::Other.
+    const std::string& Holiday(THoliday Holiday) const;
+    // A status's holiday: the canonical name, or the name as written.
+    const std::string& HolidayOf(const THolidayStatus& Status) const;
+    const std::string& DayOff() const;         // "休息日"
+    const std::string& WorkingDay() const;     // "工作日"
+    const std::string& MakeUpWorkday() const;  // "補班"
+    const std::string& OffBadge() const;       // "休", a cell's mark
+    const std::string& WorkBadge() const;      // "班"
+    // A day's status as one phrase: "國慶節 休息日", "補班（國慶節）"; empty when ordinary or unknown.
+    std::string HolidayStatusText(const THolidayStatus& Status) const;
     // The fetus god's place and direction on a day of this Gan-Zhi.
     std::string FetusGod(int DayGanZhi) const;
 

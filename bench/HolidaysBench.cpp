@@ -1,0 +1,39 @@
+// The schedule of days off: reading every shipped file (once per start of
+// the window or the command line) and a day's status (once per cell).
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "holidays/HolidaySources.h"
+
+namespace {
+
+const std::filesystem::path Shipped = std::filesystem::path(YUELIN_BUILD_DATA) / "yuelin" / "holidays" / "cn";
+
+void BM_LoadShippedFiles(benchmark::State& State) {
+    for (auto _ : State) {
+        THolidayLoad load = LoadHolidays({Shipped});
+        benchmark::DoNotOptimize(load);
+    }
+}
+BENCHMARK(BM_LoadShippedFiles)->Unit(benchmark::kMillisecond);
+
+// Every day of 2006-2027, listed or not, in turn.
+void BM_StatusOf(benchmark::State& State) {
+    const THolidayCalendar calendar = LoadHolidays({Shipped}).Calendar;
+    const int first = DayNumberOf({2006, 1, 1}), last = DayNumberOf({2027, 12, 31});
+    std::vector<TCivilDate> days;
+    for (int n = first; n <= last; ++n)
+        days.push_back(CivilDateOf(n));
+    std::size_t i = 0;
+    for (auto _ : State) {
+        THolidayStatus status = calendar.StatusOf(days[i]);
+        benchmark::DoNotOptimize(status);
+        if (++i == days.size())
+            i = 0;
+    }
+}
+BENCHMARK(BM_StatusOf);
+
+}  // namespace
+BENCHMARK_MAIN();
