@@ -17,6 +17,7 @@ TDayFacts DayFactsOf(const TCivilDate& D, TFactsDetail Detail) {
     if (Detail == TFactsDetail::Cell) return f;
 
     f.Weekday = WeekdayOf(Y, M, Dd);
+    f.MoonPhase = MoonPhaseOfDay(D);
     f.YearGanZhi = YearGanZhiOf(Y, M, Dd);
     f.MonthGanZhi = MonthGanZhiOf(Y, M, Dd);
     if (f.Lunar) {

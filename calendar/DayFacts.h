@@ -43,7 +43,7 @@ struct TDaySigns {
 enum class TFactsDetail {
     GanZhiCell,  // the term and the day's Gan-Zhi: a cell in the Gan-Zhi mode
     Cell,    // and the lunar date and festivals
-    Day,     // and the weekday, the Gan-Zhi of year and month, the lunar year
+    Day,     // and the weekday, the Gan-Zhi of year and month, the lunar year, the moon's phase
     Report,  // and the signs
 };
 
@@ -58,6 +58,7 @@ struct TDayFacts {
     int MonthGanZhi = -1, DayGanZhi = -1;
     std::optional<TTermTime> Term;  // the term whose day this is, with its time
     TFestivalSet Festivals;
+    std::optional<TMoonPhaseTime> MoonPhase;  // a new or full moon on the day (Day detail on)
     std::optional<TDaySigns> Signs;  // with TFactsDetail::Report
 
     bool NeverWas() const { return Kind == TCalendarKind::Gap; }

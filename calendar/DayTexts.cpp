@@ -40,6 +40,12 @@ std::vector<std::string> DayDescriptionLines(const TDayFacts& F, const TNames& N
     if (F.Lunar) lines.push_back(Names.LunarDateInFull(*F.Lunar));
     lines.push_back(Names.DayOfGanZhi(F.DayGanZhi));
     if (F.Term) lines.push_back(Names.Term(F.Term->Term) + " " + TermTimeText({0, 0, F.Term->Hour, F.Term->Minute}));
+    if (F.MoonPhase) {
+        // To the nearest minute, as the terms: 23:59:30 and later is 24:00 of the day.
+        const TMoonPhaseTime& p = *F.MoonPhase;
+        const int minutes = (p.Hour * 3600 + p.Minute * 60 + p.Second + 30) / 60;  // 0..1440
+        lines.push_back(Names.MoonPhase(p.Phase) + " " + TermTimeText({0, 0, minutes / 60, minutes % 60}));
+    }
     std::string festivals;
     for (TFestival f : F.Festivals.All()) festivals += (festivals.empty() ? "" : Names.ListSeparator()) + Names.Festival(f);
     if (!festivals.empty()) lines.push_back(festivals);

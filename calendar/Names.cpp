@@ -125,6 +125,7 @@ struct TNames::TTables {
     const char* GanZhiDayMark;
     std::string ListSeparator;
     std::string NeverWas;
+    std::array<std::string, 2> MoonPhases;  // new, full
     const std::array<std::string, HolidayCount>& Holidays;
     std::string DayOff, WorkingDay, MakeUpWorkday, OffBadge, WorkBadge;
     const char *MakeUpOpen, *MakeUpClose;  // around the holiday a make-up day serves
@@ -137,6 +138,7 @@ const TNames::TTables kTraditionalTables = {
     LunarDayTexts, LunarMonthTexts, LeapMonthTexts, FestivalTexts,  FestivalShortTexts, "(", ")年",
     "年", "月", "日", "星期", "農曆", "日", "、",
     "這一天不存在：1582年改曆，10月4日之後是10月15日",
+    {"朔", "望"},
     HolidayTexts, "休息日", "工作日", "補班", "休", "班", "（", "）",
 };
 const TNames kTraditional(kTraditionalTables);
@@ -198,6 +200,9 @@ std::string TNames::LunarDateInFull(const TLunarDate& D) const {
 std::string TNames::DayOfGanZhi(int G) const { return GanZhi(G) + t_.GanZhiDayMark; }
 const std::string& TNames::ListSeparator() const { return t_.ListSeparator; }
 const std::string& TNames::NeverWas() const { return t_.NeverWas; }
+const std::string& TNames::MoonPhase(TMoonPhase Phase) const {
+    return Lookup(t_.MoonPhases, static_cast<int>(Phase));
+}
 const std::string& TNames::Holiday(THoliday H) const { return Lookup(t_.Holidays, static_cast<int>(H)); }
 const std::string& TNames::HolidayOf(const THolidayStatus& S) const {
     return S.Holiday == THoliday::Other ? S.Written : Holiday(S.Holiday);

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "calendar/Festival.h"
+#include "calendar/CnCalendar.h"
 #include "calendar/Holiday.h"
 #include "calendar/LunarDate.h"
 #include "calendar/SolarTerm.h"
@@ -66,6 +67,8 @@ public:
     std::string LunarDate(const TLunarDate& Date) const;
     // The lunar year by its Gan-Zhi and animal: "甲辰(龍)年".
     std::string LunarYear(int LunarYear) const;
+    // A phase of the moon: "朔" (new), "望" (full).
+    const std::string& MoonPhase(TMoonPhase Phase) const;
 
     // Phrases of a day's description.
     std::string CivilDate(const TCivilDate& Date) const;     // "2025年10月6日"

@@ -111,7 +111,7 @@ TEST_F(CliScripting, LunarJsonGivesTheDayInFull) {
                         {"term", "null"},
                         {"term_time", "null"},
                         {"festivals", "[]"},
-                        {"description", R"("2023年3月22日 星期三\n農曆癸卯(兔)年閏二月初一\n己卯日")"},
+                        {"description", R"("2023年3月22日 星期三\n農曆癸卯(兔)年閏二月初一\n己卯日\n朔 01:23")"},
                     }));
     const TLeaves midAutumn = Json({"lunar", "--json", "2025-10-06"});
     EXPECT_EQ(midAutumn.at("lunar.text"), R"("八月十五")");
@@ -224,7 +224,7 @@ TEST_F(CliScripting, TodayForWaybarIsOneLineOfJsonWithTheDescriptionAndAClass) {
         const char* tooltip;
         const char* cls;
     } rows[] = {
-        {"2023-03-22", "閏二月初一", R"(2023年3月22日 星期三\n農曆癸卯(兔)年閏二月初一\n己卯日)", "plain"},
+        {"2023-03-22", "閏二月初一", R"(2023年3月22日 星期三\n農曆癸卯(兔)年閏二月初一\n己卯日\n朔 01:23)", "plain"},
         {"2025-10-06", "八月十五 中秋節", R"(2025年10月6日 星期一\n農曆乙巳(蛇)年八月十五\n戊申日\n中秋節)", "festival"},
         {"2020-12-07", "十月廿三 大雪", R"(2020年12月7日 星期一\n農曆庚子(鼠)年十月廿三\n甲申日\n大雪 00:09)", "term"},
         // A festival wins over a term.
