@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 
-const std::array<const TCommand*, 8> Commands = {
-    &ReportCommand, &MonthCommand,     &TermsCommand, &LunarCommand,
+const std::array<const TCommand*, 9> Commands = {
+    &ReportCommand, &MonthCommand,     &TermsCommand, &MoonsCommand, &LunarCommand,
     &SolarCommand,  &FestivalsCommand, &TodayCommand, &IcsCommand,
 };
 

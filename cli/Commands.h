@@ -14,13 +14,14 @@
 extern const TCommand ReportCommand;
 extern const TCommand MonthCommand;
 extern const TCommand TermsCommand;
+extern const TCommand MoonsCommand;
 extern const TCommand LunarCommand;
 extern const TCommand SolarCommand;
 extern const TCommand FestivalsCommand;
 extern const TCommand TodayCommand;
 extern const TCommand IcsCommand;
 
-extern const std::array<const TCommand*, 8> Commands;
+extern const std::array<const TCommand*, 9> Commands;
 
 const TCommand* FindCommand(std::string_view Name);
 

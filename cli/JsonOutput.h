@@ -6,7 +6,7 @@
 //   LunarJson(DayFactsOf({2023, 3, 22})) -> {"date": "2023-03-22", "weekday": 3,
 //       "lunar": {"year": 2023, "month": 2, "day": 1, "leap": true, "text": "閏二月初一", ...}, ...}
 //   SolarJson(2023, 3, 22)  -> {"date": "2023-03-22"}
-//   TermsJson(YearTerms(2020))[22] -> {"name": "大雪", "date": "2020-12-07", "time": "00:10"}
+//   TermsJson(YearTerms(2020))[22] -> {"name": "大雪", "date": "2020-12-07", "time": "00:09"}
 //   WaybarJson("八月十五 中秋節", "2025年10月6日 星期一\n...", "festival")
 //       -> {"text":"八月十五 中秋節","tooltip":"2025年10月6日 星期一\n...","class":"festival"}
 #pragma once

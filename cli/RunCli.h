@@ -7,6 +7,7 @@
 //   report [YYYY-MM-DD [HOUR]]          the query page's date report
 //   month [YYYY [MM]]                   a month as a grid (a year: its twelve months)
 //   terms [YYYY]                        the year's 24 solar terms and their moments
+//   moons [YYYY]                        the year's new and full moons and their moments
 //   lunar YYYY-MM-DD                    a civil date's lunar date
 //   solar LUNAR-YEAR MONTH DAY [leap]   a lunar date's civil date
 //   festivals [YYYY]                    the year's traditional festivals

@@ -42,6 +42,26 @@ TEST_F(CliCommands, ReportIsTheWindowsReportLineForLine) {
     EXPECT_EQ(SplitLines(Run({"report", "9999-12-31", "23"}).Out), DateReportLines(9999, 12, 31, 23));
 }
 
+// The year's new and full moons in order, to the second; a new moon's day is a
+// lunar month's first.
+TEST_F(CliCommands, MoonsListTheYearsNewAndFullMoons) {
+    const std::vector<std::string> lines = SplitLines(Run({"moons", "2025"}).Out);
+    ASSERT_GE(lines.size(), 24u);
+    EXPECT_EQ(lines[0], "望 2025-01-14 06:26:50");
+    EXPECT_EQ(lines[1], "朔 2025-01-29 20:35:54");
+    int newMoons = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("朔 ", 0) != 0) continue;
+        ++newMoons;
+        const TCivilDate day{std::stoi(line.substr(4, 4)), std::stoi(line.substr(9, 2)), std::stoi(line.substr(12, 2))};
+        EXPECT_EQ(LunarDateOf(day)->Day, 1) << line;
+    }
+    EXPECT_TRUE(newMoons == 12 || newMoons == 13) << newMoons;
+    const std::string json = Run({"moons", "2025", "--json"}).Out;
+    EXPECT_EQ(json.substr(0, 94), "[\n  {\n    \"phase\": \"full\",\n    \"name\": \"望\",\n    \"date\": \"2025-01-14\",\n    \"time\": \"06:26:50\"");
+    EXPECT_EQ(Run({"moons", "2101"}).Status, ExitBadInput);
+}
+
 TEST_F(CliCommands, TermsFollowTheReportsTermTable) {
     const std::vector<std::string> expected = {
         "小寒 2000-01-06 09:01", "大寒 2000-01-21 02:23", "立春 2000-02-04 20:40", "雨水 2000-02-19 16:33",
