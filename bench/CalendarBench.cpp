@@ -2,10 +2,27 @@
 // the straightforward forms the tests keep as the oracle. The theory's
 // instants that the straightforward forms read are computed before the first
 // benchmark (half a minute on two cores), so they time the forms themselves.
+//
+// The lunar date is also timed beside two peers over the same days, when they
+// were found at build time: ICU's Chinese calendar and liblunar-date's
+// look-up; the ratios are printed after the run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+#include <string>
 #include <vector>
 
+#ifdef YUELIN_HAVE_ICU
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+#endif
+#ifdef YUELIN_HAVE_LUNAR_DATE
+#include <lunar-date/lunar-date.h>
+#endif
+
+#include "RatioReporter.h"
 #include "calendar/CnCalendar.h"
 #include "tests/oracle/SkyInstants.h"
 #include "tests/oracle/StraightforwardCalendar.h"
@@ -59,6 +76,77 @@ void LunarDateOf_Straightforward(benchmark::State& s) {
         return literal::LunarDateOf(y, m, d, ly, lm, ld, leap) + ld;
     }, kSlowStride);
 }
+#ifdef YUELIN_HAVE_ICU
+// ICU's Chinese calendar as a program with ICU at hand asks it: the day set as
+// the milliseconds of its midnight in the calendar's zone (UTC), the lunar
+// year, month, day and leap flag read back.
+void LunarDate_IcuChineseCalendar(benchmark::State& s) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> cal(icu::Calendar::createInstance(
+        icu::TimeZone::getGMT()->clone(), icu::Locale("zh@calendar=chinese"), status));
+    if (U_FAILURE(status) || !cal || std::string(cal->getType()) != "chinese") {
+        s.SkipWithError("ICU gave no Chinese calendar");
+        return;
+    }
+    // ICU's extended year counts from 2637 BC, its months from 0.
+    constexpr int kExtendedYearOffset = 2637;
+    const auto lunar = [&](int y, int m, int d, int& ly, int& lm, int& ld, bool& leap) {
+        const auto day = std::chrono::sys_days{std::chrono::year{y} / m / d};
+        cal->setTime(static_cast<UDate>(day.time_since_epoch().count()) * U_MILLIS_PER_DAY, status);
+        ly = cal->get(UCAL_EXTENDED_YEAR, status) - kExtendedYearOffset;
+        lm = cal->get(UCAL_MONTH, status) + 1;
+        ld = cal->get(UCAL_DATE, status);
+        leap = cal->get(UCAL_IS_LEAP_MONTH, status) != 0;
+    };
+    // A leap month's first day, so that a calendar set up wrongly (zone,
+    // counting) is not timed for the right one.
+    int ly, lm, ld, ily, ilm, ild;
+    bool leap, ileap;
+    LunarDateOf(2023, 3, 22, ly, lm, ld, leap);
+    lunar(2023, 3, 22, ily, ilm, ild, ileap);
+    if (U_FAILURE(status) || ily != ly || ilm != lm || ild != ld || ileap != leap) {
+        s.SkipWithError("ICU's Chinese calendar disagrees on 2023-03-22");
+        return;
+    }
+    OverDays(s, [&](int y, int m, int d) {
+        lunar(y, m, d, ly, lm, ld, leap);
+        return ly + lm + ld + leap;
+    });
+    if (U_FAILURE(status)) s.SkipWithError(u_errorName(status));
+}
+#endif
+
+#ifdef YUELIN_HAVE_LUNAR_DATE
+// liblunar-date's look-up of a day alone, no field read back: the least a
+// caller of it pays for a lunar date.
+void LunarDate_LiblunarDateLookup(benchmark::State& s) {
+    LunarDate* date = lunar_date_new();
+    const auto set = [date](int y, int m, int d) {
+        GError* error = nullptr;
+        lunar_date_set_solar_date(date, static_cast<GDateYear>(y), static_cast<GDateMonth>(m),
+                                  static_cast<GDateDay>(d), 0, &error);
+        const bool ok = error == nullptr;
+        if (error) g_error_free(error);
+        return ok;
+    };
+    // Every day of the range must be one it knows, or an error path is timed.
+    for (const Ymd& day : Days()) {
+        if (!set(day.y, day.m, day.d)) {
+            s.SkipWithError("liblunar-date refuses a day of 1901..2100");
+            lunar_date_free(date);
+            return;
+        }
+    }
+    OverDays(s, [date](int y, int m, int d) {
+        GError* error = nullptr;  // stays null: every day was checked above
+        lunar_date_set_solar_date(date, static_cast<GDateYear>(y), static_cast<GDateMonth>(m),
+                                  static_cast<GDateDay>(d), 0, &error);
+        return error;
+    });
+    lunar_date_free(date);
+}
+#endif
+
 void LunarDayOf_Fast(benchmark::State& s) {
     OverDays(s, [](int y, int m, int d) {
         double moment;
@@ -170,6 +258,12 @@ void DayDescription_(benchmark::State& s) {
 
 BENCHMARK(LunarDateOf_Fast);
 BENCHMARK(LunarDateOf_Straightforward)->Iterations(2000);
+#ifdef YUELIN_HAVE_ICU
+BENCHMARK(LunarDate_IcuChineseCalendar);
+#endif
+#ifdef YUELIN_HAVE_LUNAR_DATE
+BENCHMARK(LunarDate_LiblunarDateLookup);
+#endif
 BENCHMARK(DateOfLunarNewYear);
 BENCHMARK(DateOfLunarNewYear_Straightforward)->Iterations(2000);
 BENCHMARK(LunarDayOf_Fast);
@@ -197,4 +291,15 @@ BENCHMARK(StandardDayNumber_);
 BENCHMARK(FestivalsOf_);
 BENCHMARK(DayDescription_);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("LunarDateOf / ICU ChineseCalendar", "LunarDateOf_Fast", "LunarDate_IcuChineseCalendar",
+                        0.06);
+    reporter.PrintRatio("LunarDateOf / liblunar-date bare lookup", "LunarDateOf_Fast",
+                        "LunarDate_LiblunarDateLookup", 1.0);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
 // A full paint of the month calendar, offscreen into an image, beside a full
-// paint of Qt's own calendar widget of the same size.
+// paint of Qt's own calendar widget of the same size; the ratio of the two is
+// printed after the run.
 //
 // Each benchmark paints once before it is timed, so that loading the fonts and
 // filling the glyph caches is not counted.
@@ -8,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QImage>
 
+#include "RatioReporter.h"
 #include "calendar/DayTexts.h"
 
 #include "platform/Application.h"
@@ -102,7 +104,10 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("month calendar paint (lunar) / QCalendarWidget paint", "BM_MonthCalendarPaint/bottom_lunar",
+                        "BM_QCalendarWidgetPaint", 0.3);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,0 +1,88 @@
+// The ratio of two benchmarks of one run, printed after it: a console
+// reporter that also keeps each benchmark's CPU time per iteration, so that a
+// figure and the one it is measured against come from the same process on the
+// same machine at the same moment, however loaded the machine is.
+//
+//   RatioReporter reporter;
+//   benchmark::RunSpecifiedBenchmarks(&reporter);
+//   reporter.PrintRatio("LunarDateOf / ICU ChineseCalendar", "LunarDateOf_Fast",
+//                       "LunarDate_IcuChineseCalendar", 0.06);
+//   // ratio LunarDateOf / ICU ChineseCalendar: 0.012 (target <= 0.06)
+//
+// With repetitions the median of them counts (the median aggregate, or the
+// median of the repetitions when no aggregate was reported). A benchmark that
+// did not run (filtered out, skipped with an error, or built without its
+// library) leaves its ratio unmeasured, and the line says so. Being the
+// display, it takes the place of --benchmark_format; --benchmark_out with
+// --benchmark_out_format still writes a file in any format.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations <= 0) continue;
+            // An aggregate holds the statistic of the repetitions' accumulated
+            // times, over the iterations they all share.
+            const double perIteration = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            Times& times = times_[run.run_name.str()];
+            if (run.run_type == Run::RT_Iteration)
+                times.repetitions.push_back(perIteration);
+            else if (run.aggregate_name == "median")
+                times.median = perIteration;
+        }
+    }
+
+    // Seconds of CPU per iteration of the benchmark of that name, if it ran.
+    std::optional<double> CpuPerIteration(const std::string& name) const {
+        const auto found = times_.find(name);
+        if (found == times_.end()) return std::nullopt;
+        if (found->second.median) return found->second.median;
+        std::vector<double> v = found->second.repetitions;
+        if (v.empty()) return std::nullopt;
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+
+    void PrintRatio(std::string_view label, const std::string& numerator, const std::string& denominator,
+                    double target) const {
+        std::ostream& out = GetOutputStream();
+        out << "ratio " << label << ": ";
+        const auto num = CpuPerIteration(numerator);
+        const auto den = CpuPerIteration(denominator);
+        if (!num || !den || *den <= 0) {
+            out << "not measured (" << (num ? denominator : numerator) << " did not run)\n";
+            return;
+        }
+        const double ratio = *num / *den;
+        out << std::setprecision(2) << ratio << " (target <= ";
+        if (target == std::floor(target))
+            out << std::fixed << std::setprecision(1) << target << std::defaultfloat;
+        else
+            out << target;
+        out << ')' << (ratio > target ? ", over the target" : "") << '\n' << std::setprecision(6);
+    }
+
+private:
+    struct Times {
+        std::optional<double> median;
+        std::vector<double> repetitions;
+    };
+    std::map<std::string, Times> times_;
+};
