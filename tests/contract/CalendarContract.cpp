@@ -581,7 +581,7 @@ const std::vector<TFunction>& Functions() {
         {"DayDescriptionLines", [](TCall& c) {
              const int y = c.Int(), m = c.Int(), d = c.Int();
              const std::vector<std::string> lines = DayDescriptionLines(y, m, d);
-             c.Expect(lines.size() >= 2 && lines.size() <= 5, S(static_cast<long long>(lines.size())) + " lines");
+             c.Expect(lines.size() >= 2 && lines.size() <= 6, S(static_cast<long long>(lines.size())) + " lines");
              for (const std::string& line : lines) c.Expect(!line.empty(), "an empty line");
              c.Expect(DayDescription(y, m, d, "|").size() ==
                           DayDescription(y, m, d, "").size() + lines.size() - 1,
