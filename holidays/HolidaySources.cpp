@@ -74,7 +74,7 @@ std::string RegionOf(const THolidayEnvironment& E) {
 std::filesystem::path UserHolidayFolder(const std::string& Region, const THolidayEnvironment& E) {
     if (!IsRegionName(Region))
         return {};
-    // The spec ignores a relative path as invalid.
+    // A relative XDG_DATA_HOME is invalid by the base-directory rules and is ignored.
     if (!E.XdgDataHome.empty() && E.XdgDataHome.front() == '/')
         return Under(E.XdgDataHome, Region);
     if (!E.Home.empty())
