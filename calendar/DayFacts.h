@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "calendar/CnCalendar.h"
+#include "calendar/Holiday.h"
 
 // The further signs of a day that the report and the today panel show.
 struct TDaySigns {
@@ -60,6 +61,10 @@ struct TDayFacts {
     TFestivalSet Festivals;
     std::optional<TMoonPhaseTime> MoonPhase;  // a new or full moon on the day (Day detail on)
     std::optional<TDaySigns> Signs;  // with TFactsDetail::Report
+    // The official schedule's word on the day. The calendar cannot know it
+    // (the schedule is data): DayFactsOf leaves it Unknown, and a view with a
+    // holiday calendar at hand fills it in.
+    THolidayStatus Holiday;
 
     bool NeverWas() const { return Kind == TCalendarKind::Gap; }
 };

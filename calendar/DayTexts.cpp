@@ -49,6 +49,8 @@ std::vector<std::string> DayDescriptionLines(const TDayFacts& F, const TNames& N
     std::string festivals;
     for (TFestival f : F.Festivals.All()) festivals += (festivals.empty() ? "" : Names.ListSeparator()) + Names.Festival(f);
     if (!festivals.empty()) lines.push_back(festivals);
+    if (F.Holiday.Day == THolidayDay::Off || F.Holiday.Day == THolidayDay::Work)
+        lines.push_back(Names.HolidayStatusText(F.Holiday));
     return lines;
 }
 

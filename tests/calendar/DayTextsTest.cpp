@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "calendar/CnCalendar.h"
+#include "calendar/DayFacts.h"
+#include "calendar/DayTexts.h"
+#include "calendar/Names.h"
 
 namespace {
 
@@ -53,6 +56,23 @@ TEST(DayDescription, EveryFactOfTheDayALine) {
     };
     for (const Row& r : rows) EXPECT_EQ(DayDescriptionLines(r.y, r.m, r.d), r.lines) << r.y << '-' << r.m;
     EXPECT_EQ(DayDescription(2023, 3, 22, "，"), "2023年3月22日 星期三，農曆癸卯(兔)年閏二月初一，己卯日，朔 01:23");
+}
+
+// The schedule's word comes last, and only a day off or a make-up day says it:
+// an ordinary or uncovered day must not read as either.
+TEST(DayDescription, HolidayStatusLastWhenTheScheduleSaysSo) {
+    struct Row { THolidayStatus status; const char* last; } rows[] = {
+        {{THolidayDay::Off, THoliday::GuoQing, ""}, "國慶節 休息日"},
+        {{THolidayDay::Work, THoliday::GuoQing, ""}, "補班（國慶節）"},
+        {{THolidayDay::Off, THoliday::Other, "某纪念日"}, "某纪念日 休息日"},
+        {{THolidayDay::Ordinary, THoliday::Other, ""}, "戊申日"},
+        {{THolidayDay::Unknown, THoliday::Other, ""}, "戊申日"},
+    };
+    for (const Row& r : rows) {
+        TDayFacts f = DayFactsOf({2026, 10, 1});
+        f.Holiday = r.status;
+        EXPECT_EQ(DayDescriptionLines(f, NamesOf()).back(), r.last);
+    }
 }
 
 }  // namespace
