@@ -1,12 +1,15 @@
 // Civil dates to lunar dates and back: the lunar month by counting lunations
 // since a reference day less the leap months so far, the lunar year by finding
 // the year's lunar new year.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
 #include "calendar/LeapMonthTable.h"
+#include "calendar/LunarRuns.h"
 #include "calendar/NewMoonScan.h"
 
 using cal::Floor32;
@@ -104,8 +107,8 @@ bool LunarMonthDayOf(int Year, int Month, int Day, int& LunarMonth, int& LunarDa
     return true;
 }
 
-bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,
-                 bool& IsLeapMonth) {
+bool ComputedLunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,
+                         bool& IsLeapMonth) {
     if (!LunarMonthDayOf(Year, Month, Day, LunarMonth, LunarDay, IsLeapMonth)) return false;
     LunarYear = Year;
     // Before year 1 there is no new year to find (its search would probe days
@@ -116,6 +119,46 @@ bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, 
         if (DateOfLunarDate(Year, 1, 1, false, y1, m1, d1) && CompareCalendarDate(Year, Month, Day, y1, m1, d1) < 0)
             LunarYear = Year - 1;
     }
+    return true;
+}
+
+namespace {
+
+// Days before each month of a common year; the table's years need no wider
+// rule than this and the leap years below.
+constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+constexpr bool IsLeapYearOfRuns(int Year) {
+    if (Year > 1582) return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
+    return Year >= 0 ? Year % 4 == 0 : (Year + 1) % 4 == 0;  // Julian; -1, -5, ... before year 1
+}
+
+}  // namespace
+
+// A day of the table's years is read from its runs; anything else (year 0,
+// an impossible date, a day the reform skipped) is computed, as before.
+bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,
+                 bool& IsLeapMonth) {
+    if (Year < cal::FirstRunYear || Year > cal::LastRunYear || Year == 0 || Month < 1 || Month > 12 || Day < 1 ||
+        (Year == 1582 && Month == 10 && Day >= 5 && Day <= 14))
+        return ComputedLunarDateOf(Year, Month, Day, LunarYear, LunarMonth, LunarDay, IsLeapMonth);
+    const bool leapYear = IsLeapYearOfRuns(Year);
+    const int length = Month == 2 ? 28 + leapYear : 30 + ((Month + (Month > 7)) & 1);  // 28..31
+    if (Day > length) return ComputedLunarDateOf(Year, Month, Day, LunarYear, LunarMonth, LunarDay, IsLeapMonth);
+    const int dayOfYear = kDaysBefore[Month] + (Month > 2 && leapYear) + Day;  // 1..366
+    const int y = Year - cal::FirstRunYear;
+    const std::uint32_t* run = cal::kLunarRuns + cal::kFirstRunOfYear[y];
+    const std::uint32_t* const last = cal::kLunarRuns + cal::kFirstRunOfYear[y + 1] - 1;
+    // A lunation is 29 or 30 days: start from the mean guess, then step.
+    run += std::min<std::ptrdiff_t>((dayOfYear - 1) * 34 / 1024, last - run);  // 34/1024 < 1/29.53
+    while (run < last && cal::RunStart(run[1]) <= dayOfYear) ++run;
+    while (cal::RunStart(*run) > dayOfYear) --run;
+    if (cal::RunMonth(*run) == 0)
+        return ComputedLunarDateOf(Year, Month, Day, LunarYear, LunarMonth, LunarDay, IsLeapMonth);
+    LunarYear = Year - cal::RunYearBefore(*run);
+    LunarMonth = cal::RunMonth(*run);
+    LunarDay = cal::RunDay(*run) + dayOfYear - cal::RunStart(*run);
+    IsLeapMonth = cal::RunIsLeap(*run);
     return true;
 }
 

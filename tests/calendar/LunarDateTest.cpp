@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "calendar/CnCalendar.h"
+#include "calendar/LunarRuns.h"
 #include "tests/calendar/LunarOf.h"
 
 namespace {
@@ -88,6 +89,28 @@ TEST(LunarDateOf, YearsBeforeOneKeepTheCivilYear) {
     EXPECT_FALSE(DateOfLunarDate(-1, 1, 1, false, y, m, d));
     EXPECT_FALSE(DateOfLunarDate(0, 1, 1, false, y, m, d));
     EXPECT_EQ(y * 100 + m * 10 + d, 999);
+}
+
+// The runs are checked-in data: a change to the new moons, the leap months or
+// the corrections that is not followed by `lunar-runs` shows here first.
+TEST(LunarDateOf, TheRunsRecordTheComputationOnEveryDay) {
+    long days = 0, differ = 0;
+    for (int y = FirstLunarYear; y <= LastLunarYear; ++y)
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= 32; ++d) {  // past the month's end too: both refuse or compute alike
+                int a[3] = {-9, -9, -9}, b[3] = {-9, -9, -9};
+                bool al = false, bl = false;
+                const bool ok = LunarDateOf(y, m, d, a[0], a[1], a[2], al);
+                const bool computed = ComputedLunarDateOf(y, m, d, b[0], b[1], b[2], bl);
+                ++days;
+                if (ok != computed || a[0] != b[0] || a[1] != b[1] || a[2] != b[2] || al != bl) {
+                    if (++differ <= 5)
+                        ADD_FAILURE() << y << '-' << m << '-' << d << ": runs " << a[0] << ' ' << a[1] << ' ' << a[2]
+                                      << (al ? "L" : "") << ", computed " << b[0] << ' ' << b[1] << ' ' << b[2]
+                                      << (bl ? "L" : "");
+                }
+            }
+    EXPECT_EQ(differ, 0) << "of " << days << " days; regenerate with `cmake --build build --target lunar-runs`";
 }
 
 TEST(DateOfLunarDate, FoundAndRefused) {

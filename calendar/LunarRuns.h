@@ -1,0 +1,49 @@
+// LunarRuns: the lunar date of every civil day of -849..2100 as data, read in
+// a few steps instead of computed from the new moons and the leap months.
+//
+// Each civil year's days are cut into runs over which the lunar year, month
+// and leap flag hold and the lunar day counts up by one a day; a run starts
+// on the year's first day and wherever either breaks (a new moon, a lunar new
+// year, the reform's ten-day gap). A run is one 32-bit word:
+//
+//   bits  0..8   the run's first day of the civil year, 1..366 (DayOfYearOf)
+//   bits  9..13  its lunar day, 1..30
+//   bits 14..17  its lunar month, 1..12; 0 for days the table leaves to the
+//                computation (none in the generated table, but the reader
+//                honours it)
+//   bit  18      the leap flag
+//   bit  19      the lunar year is the civil year less one
+//
+//   LunarRunOf(2023, 81) -> run starting at day 81 (22 March): 閏2月 day 1
+//
+// The table is generated from the computation itself (ComputedLunarDateOf)
+// by `yuelin-lunar-runs generate`; a test holds the two equal on every day.
+#pragma once
+
+#include <cstdint>
+
+namespace cal {
+
+inline constexpr int FirstRunYear = -849, LastRunYear = 2100;
+
+// Year FirstRunYear + i has its runs at kLunarRuns[kFirstRunOfYear[i]] up to
+// kLunarRuns[kFirstRunOfYear[i + 1]]; year 0 has none.
+extern const std::uint16_t kFirstRunOfYear[LastRunYear - FirstRunYear + 2];
+extern const std::uint32_t kLunarRuns[];
+
+constexpr int RunStart(std::uint32_t Run) { return static_cast<int>(Run & 0x1ff); }
+constexpr int RunDay(std::uint32_t Run) { return static_cast<int>((Run >> 9) & 0x1f); }
+constexpr int RunMonth(std::uint32_t Run) { return static_cast<int>((Run >> 14) & 0xf); }
+constexpr bool RunIsLeap(std::uint32_t Run) { return (Run >> 18) & 1; }
+constexpr bool RunYearBefore(std::uint32_t Run) { return (Run >> 19) & 1; }
+constexpr std::uint32_t MakeRun(int Start, int Day, int Month, bool IsLeap, bool YearBefore) {
+    return static_cast<std::uint32_t>(Start) | static_cast<std::uint32_t>(Day) << 9 |
+           static_cast<std::uint32_t>(Month) << 14 | std::uint32_t{IsLeap} << 18 | std::uint32_t{YearBefore} << 19;
+}
+
+}  // namespace cal
+
+// The lunar date as the new moons and the leap-month table give it, which the
+// runs record: LunarDateOf's answer for every argument.
+bool ComputedLunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,
+                         bool& IsLeapMonth);
