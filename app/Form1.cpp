@@ -8,6 +8,7 @@
 #include "app/QueryPage.h"
 #include "app/Skin.h"
 #include "app/TodayPanel.h"
+#include "holidays/HolidaySources.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Font.h"
@@ -35,6 +36,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
 
     CreateControls();
     Skin();
+    LoadHolidays();
     BindHandlers();
     GuardHandler([this] { ShowNow(); });
 }
@@ -45,6 +47,17 @@ bool TForm1::event(QEvent* Event) {
 }
 
 void TForm1::Skin() { ApplySkin(this, calendar, queryPage->ReportArea()); }
+
+void TForm1::LoadHolidays() {
+    const THolidayEnvironment environment = THolidayEnvironment::OfProcess();
+    THolidayLoad load = ::LoadHolidays(HolidayFolders(RegionOf(environment), environment));
+    // A bad file costs its year only: the window opens all the same.
+    for (const std::string& error : load.Errors) qWarning("%s", error.c_str());
+    holidays = std::make_shared<const THolidayCalendar>(std::move(load.Calendar));
+    if (!holidays->Empty())
+        calendar->SetHolidayLookup([schedule = holidays](const TCivilDate& Date) { return schedule->StatusOf(Date); });
+    todayPanel->SetHolidays(holidays);
+}
 
 void TForm1::CreateControls() {
     splitter = Named(new QFrame(this), "bsSkinSplitter1");

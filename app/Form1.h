@@ -6,7 +6,12 @@
 // report area. Every control carries its layout name as its objectName, by
 // which tests find it. Creating the window lays out the controls, applies the
 // skin, fills the today panel, puts today into the inputs and moves the
-// calendar to the current moment, whose change writes today's report. A timer
+// calendar to the current moment, whose change writes today's report. Before
+// that it reads the official schedule of days off of the locale's region from
+// the XDG data folders (HolidaySources.h), once; a malformed file is skipped
+// with one warning line on stderr, never a box. The calendar marks the days
+// off and make-up working days by it, and the today panel says whether today
+// is a working day. A timer
 // refreshes the today panel every second and moves the calendar's frame of
 // today to the panel's day, which repaints the calendar only at midnight.
 // Screen readers find every control named in the window's language (UiText).
@@ -16,8 +21,10 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QFrame;
+class THolidayCalendar;
 class TCnMonthCalendar;
 class TPageControl;
 class TQueryPage;
@@ -37,6 +44,8 @@ private:
     void CreateControls();
     void BindHandlers();
     void Skin();
+    // The schedule of days off into the calendar and the today panel.
+    void LoadHolidays();
     // Today into the panel, the inputs and the calendar, and its report.
     void ShowNow();
     // Every second: the today panel, and the calendar's frame of today.
@@ -48,4 +57,7 @@ private:
     TTodayPanel* todayPanel;
     TQueryPage* queryPage;
     TTimer* timer;
+    // Shared with the calendar's lookup: the calendar, a child widget, goes
+    // after this object's members.
+    std::shared_ptr<const THolidayCalendar> holidays;
 };

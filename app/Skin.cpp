@@ -172,6 +172,8 @@ const TSkinScheme& LightScheme() {
         .Sunday = clRed,
         .Saturday = clMaroon,
         .Festival = 0x000000C0,  // #c00000, darker than the Sundays' red so that it reads on white
+        .OffBadge = 0x002828C6,   // #c62828
+        .WorkBadge = 0x006B6056,  // #56606b
     };
     return scheme;
 }
@@ -221,6 +223,9 @@ const TSkinScheme& DarkScheme() {
         .Sunday = 0x008A8AFF,    // #ff8a8a
         .Saturday = 0x009A9AD8,  // #d89a9a
         .Festival = 0x008A8AFF,  // #ff8a8a, as the Sundays
+        // Light fills on the dark panel, their characters cut out in its dark.
+        .OffBadge = 0x008A8AFF,   // #ff8a8a
+        .WorkBadge = 0x00C8BEB4,  // #b4bec8
     };
     return scheme;
 }
@@ -319,5 +324,7 @@ void ApplySkin(QWidget* Window, TCnMonthCalendar* Calendar, TMemo* ReportArea) {
     colours->SetSundayColor(scheme.Sunday);
     colours->SetSaturdayColor(scheme.Saturday);
     colours->SetFestivalColor(scheme.Festival);
+    colours->SetOffBadgeColor(scheme.OffBadge);
+    colours->SetWorkBadgeColor(scheme.WorkBadge);
     ReportArea->document()->setDocumentMargin(ReportMargin);
 }

@@ -47,6 +47,9 @@ struct TSkinScheme {
     QColor ToolTipBack, ToolTipBorder;
     // The month calendar's colours that are not system colours of the palette.
     TColor WeekText, Sunday, Saturday, Festival;
+    // The fills of the badges of days off (休) and make-up working days (班),
+    // whose characters take the panel's colour: at least 4.5:1 against it.
+    TColor OffBadge, WorkBadge;
 };
 
 const TSkinScheme& LightScheme();

@@ -4,6 +4,7 @@
 #include "calendar/CnCalendar.h"
 #include "calendar/DayFacts.h"
 #include "calendar/Names.h"
+#include "holidays/HolidayCalendar.h"
 #include "platform/Clock.h"
 #include "platform/Font.h"
 #include "platform/FormatDateTime.h"
@@ -52,6 +53,11 @@ void TTodayPanel::CreateLabels() {
     solarTermValue = MakeLabel(this, "bsSkinStdLabel37", {}, 89, 193, 32, H);
     MakeLabel(this, "bsSkinStdLabel28", QStringLiteral("每日胎神："), 8, 215, 80, H);
     fetusGodValue = MakeLabel(this, "bsSkinStdLabel38", {}, 89, 215, 32, H);
+    // Right of the sign of the zodiac, under the clock.
+    workdayCaption = MakeLabel(this, "WorkdayCaption", QStringLiteral("作息："), 142, 114, 48, H);
+    workdayValue = MakeLabel(this, "WorkdayValue", {}, 190, 114, 32, H);
+    workdayCaption->hide();
+    workdayValue->hide();
 
     auto* link = Named(new TLinkLabel(this), "bsSkinLinkLabel1");
     QFont linkFont = CellHeightFont(Arial, 14);
@@ -83,6 +89,7 @@ void TTodayPanel::NameValues() {
         {naYinValue, "納音五行：", "NaYin element: "},
         {solarTermValue, "本日節氣：", "Solar term of the day: "},
         {fetusGodValue, "每日胎神：", "Fetus god of the day: "},
+        {workdayValue, "作息：", "Working day: "},
     };
     for (const auto& v : values) v.value->SetAccessiblePrefix(QString::fromUtf8(UiText(v.chinese, v.english)));
 }
@@ -127,4 +134,47 @@ void TTodayPanel::Refresh() {
     Show(naYinValue, names.Element(signs.NaYin));
     Show(solarTermValue, f.Term ? names.Term(f.Term->Term) : std::string());
     Show(fetusGodValue, names.FetusGod(f.DayGanZhi));
+    ShowWorkday(date);
+}
+
+void TTodayPanel::SetHolidays(std::shared_ptr<const THolidayCalendar> Holidays) {
+    holidays = std::move(Holidays);
+    if (shownDay) ShowWorkday(*shownDay);
+}
+
+void TTodayPanel::ShowWorkday(const TCivilDate& Date) {
+    // No schedule at all (a region without data, or marks turned off): no row.
+    const bool any = holidays && !holidays->Empty();
+    workdayCaption->setVisible(any);
+    workdayValue->setVisible(any);
+    if (!any) {
+        Show(workdayValue, {});
+        return;
+    }
+    const TNames& names = NamesOf();
+    const THolidayStatus status = holidays->StatusOf(Date);
+    std::string text;
+    switch (status.Day) {
+    case THolidayDay::Unknown:
+        text = names.NoSchedule();
+        break;
+    case THolidayDay::Ordinary:
+        text = IsWeekdayByRule(Date) ? names.WorkingDay() : names.DayOff();
+        break;
+    case THolidayDay::Off: {
+        const std::string& holiday = names.HolidayOf(status);
+        text = holiday.empty() ? names.DayOff() : names.DayOff() + " (" + holiday + ")";
+        break;
+    }
+    case THolidayDay::Work:
+        text = names.WorkingDay() + " (" + names.MakeUpWorkday() + ")";
+        break;
+    }
+    // A name as long as a commemoration day's is cut to the panel; screen
+    // readers and the tooltip get it whole.
+    const QString full = QString::fromStdString(text);
+    const int room = width() - workdayValue->x() - 4;
+    const QString shown = workdayValue->fontMetrics().elidedText(full, Qt::ElideRight, room);
+    workdayValue->SetCaption(shown);
+    workdayValue->setToolTip(shown == full ? QString() : full);
 }

@@ -1,6 +1,8 @@
 // A full paint of the month calendar, offscreen into an image, beside a full
-// paint of Qt's own calendar widget of the same size; the ratio of the two is
-// printed after the run.
+// paint of Qt's own calendar widget of the same size; the ratios of the two
+// are printed after the run, without and with the marks of the schedule of
+// days off (October 2026, the build's shipped files: nine of its cells carry
+// a 休 or 班 badge).
 //
 // Each benchmark paints once before it is timed, so that loading the fonts and
 // filling the glyph caches is not counted.
@@ -12,6 +14,7 @@
 #include "RatioReporter.h"
 #include "calendar/DayTexts.h"
 
+#include "holidays/HolidaySources.h"
 #include "platform/Application.h"
 #include "platform/DateTime.h"
 #include "widgets/CnMonthCalendar.h"
@@ -48,6 +51,26 @@ void BM_MonthCalendarPaint(benchmark::State& State, TCnCalStyle Style, bool GanZ
     SetUp(cal);
     cal.SetCalStyle(Style);
     cal.SetShowGanZhi(GanZhi);
+    PaintLoop(State, cal);
+}
+
+// The shipped schedule, read from the build's data folder as the window reads its own.
+const THolidayCalendar& Schedule() {
+    static const THolidayLoad load = LoadHolidays({std::string(YUELIN_BUILD_DATA) + "/yuelin/holidays/cn"});
+    return load.Calendar;
+}
+
+// October 2026, with its marks (the lookup the window gives the calendar) or
+// without: the difference is what the marks cost.
+void BM_MonthCalendarPaintOctober2026(benchmark::State& State, bool Marks) {
+    if (Marks && !Schedule().Covers(2026)) {
+        State.SkipWithError("no schedule for 2026 in " YUELIN_BUILD_DATA);
+        return;
+    }
+    TCnMonthCalendar cal;
+    SetUp(cal);
+    cal.SetDate(EncodeDate(2026, 10, 15));
+    if (Marks) cal.SetHolidayLookup([](const TCivilDate& Date) { return Schedule().StatusOf(Date); });
     PaintLoop(State, cal);
 }
 
@@ -90,6 +113,8 @@ void BM_QCalendarWidgetPaint(benchmark::State& State) {
 
 BENCHMARK_CAPTURE(BM_MonthCalendarPaint, bottom_lunar, csBottom, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MonthCalendarPaint, bottom_ganzhi, csBottom, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MonthCalendarPaintOctober2026, marks, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MonthCalendarPaintOctober2026, no_marks, false)->Unit(benchmark::kMicrosecond);
 // Day numbers only: what the drawing costs without the calendar library.
 BENCHMARK_CAPTURE(BM_MonthCalendarPaint, none_day_numbers, csNone, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MonthCalendarLookups, lunar, false)->Unit(benchmark::kMicrosecond);
@@ -108,6 +133,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("month calendar paint (lunar) / QCalendarWidget paint", "BM_MonthCalendarPaint/bottom_lunar",
                         "BM_QCalendarWidgetPaint", 0.3);
+    reporter.PrintRatio("month calendar paint (October 2026, 休/班 marks) / QCalendarWidget paint",
+                        "BM_MonthCalendarPaintOctober2026/marks", "BM_QCalendarWidgetPaint", 0.3);
     benchmark::Shutdown();
     return 0;
 }

@@ -129,6 +129,7 @@ struct TNames::TTables {
     const std::array<std::string, HolidayCount>& Holidays;
     std::string DayOff, WorkingDay, MakeUpWorkday, OffBadge, WorkBadge;
     const char *MakeUpOpen, *MakeUpClose;  // around the holiday a make-up day serves
+    std::string NoSchedule;
 };
 
 namespace {
@@ -140,6 +141,7 @@ const TNames::TTables kTraditionalTables = {
     "這一天不存在：1582年改曆，10月4日之後是10月15日",
     {"朔", "望"},
     HolidayTexts, "休息日", "工作日", "補班", "休", "班", "（", "）",
+    "尚無放假安排",
 };
 const TNames kTraditional(kTraditionalTables);
 }  // namespace
@@ -212,6 +214,7 @@ const std::string& TNames::WorkingDay() const { return t_.WorkingDay; }
 const std::string& TNames::MakeUpWorkday() const { return t_.MakeUpWorkday; }
 const std::string& TNames::OffBadge() const { return t_.OffBadge; }
 const std::string& TNames::WorkBadge() const { return t_.WorkBadge; }
+const std::string& TNames::NoSchedule() const { return t_.NoSchedule; }
 std::string TNames::HolidayStatusText(const THolidayStatus& S) const {
     const std::string& name = HolidayOf(S);
     if (S.Day == THolidayDay::Off)

@@ -58,6 +58,7 @@ public:
     const std::string& MakeUpWorkday() const;  // "補班"
     const std::string& OffBadge() const;       // "休", a cell's mark
     const std::string& WorkBadge() const;      // "班"
+    const std::string& NoSchedule() const;     // "尚無放假安排": a year no schedule covers
     // A day's status as one phrase: "國慶節 休息日", "補班（國慶節）"; empty when ordinary or unknown.
     std::string HolidayStatusText(const THolidayStatus& Status) const;
     // The fetus god's place and direction on a day of this Gan-Zhi.

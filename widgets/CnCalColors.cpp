@@ -6,11 +6,23 @@ void TCnCalColors::Assign(const TCnCalColors* Source) {
     if (Source && Source != this) {
         FColors = Source->FColors;
         FFestivalColor = Source->FFestivalColor;
+        FOffBadgeColor = Source->FOffBadgeColor;
+        FWorkBadgeColor = Source->FWorkBadgeColor;
     }
 }
 
 void TCnCalColors::SetFestivalColor(TColor Color) {
     FFestivalColor = Color;
+    if (OnChange) OnChange();
+}
+
+void TCnCalColors::SetOffBadgeColor(TColor Color) {
+    FOffBadgeColor = Color;
+    if (OnChange) OnChange();
+}
+
+void TCnCalColors::SetWorkBadgeColor(TColor Color) {
+    FWorkBadgeColor = Color;
     if (OnChange) OnChange();
 }
 

@@ -1,4 +1,5 @@
-// CnCalColors: the ten colours of a month calendar.
+// CnCalColors: the ten colours of a month calendar, and those of its festival
+// names and of the badges of days off (休) and make-up working days (班).
 //
 // Every colour is written through one indexed setter, which runs OnChange
 // (the owning calendar repaints there); Assign copies a whole set without
@@ -46,8 +47,8 @@ public:
     // The calendar that created the set (not owned); may be null.
     TCnMonthCalendar* Owner() const { return FOwner; }
 
-    // Copies the ten colours and the festival colour of Source, not its owner;
-    // null is ignored.
+    // Copies the ten colours, the festival colour and the badge colours of
+    // Source, not its owner; null is ignored.
     void Assign(const TCnCalColors* Source);
 
     TColor CalColor(int Index) const;
@@ -85,8 +86,19 @@ public:
     TColor FestivalColor() const { return FFestivalColor; }
     void SetFestivalColor(TColor C);
 
+    // The fill of a cell's badge of a day off (休) and of a make-up working day
+    // (班), in any cell; the badge's character takes BackColor, so the pair
+    // must read both ways. Beside the ten: each runs OnChange.
+    TColor OffBadgeColor() const { return FOffBadgeColor; }
+    void SetOffBadgeColor(TColor C);
+    TColor WorkBadgeColor() const { return FWorkBadgeColor; }
+    void SetWorkBadgeColor(TColor C);
+
 private:
     TCnMonthCalendar* FOwner;
     std::array<TColor, ColorCount> FColors;
     TColor FFestivalColor = clRed;
+    // Dark enough for a white window: #c00000 and #4a4a4a.
+    TColor FOffBadgeColor = 0x000000C0;
+    TColor FWorkBadgeColor = 0x004A4A4A;
 };

@@ -4,9 +4,12 @@
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calendar/CnCalendar.h"
+#include "calendar/DayTexts.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FormatDateTime.h"
@@ -178,7 +181,32 @@ QString TCnMonthCalendar::CellDescription(int N, const QString& Separator) const
     if (!CellShowsDay(N)) return {};
     int y, m, d;
     DecodeDate(CellDate(N), y, m, d);
-    return Q(DayDescription(y, m, d, Separator.toStdString()));
+    TDayFacts facts = DayFactsOf({y, m, d});
+    facts.Holiday = HolidayStatusOf(CellDate(N));
+    return Q(DayDescription(facts, NamesOf(), Separator.toStdString()));
+}
+
+// --- The schedule of days off -------------------------------------------
+
+void TCnMonthCalendar::SetHolidayLookup(THolidayLookup Lookup) {
+    FHolidayLookup = std::move(Lookup);
+    if (FCreated) update(FDaysRect);
+}
+
+THolidayStatus TCnMonthCalendar::HolidayStatusOf(TDate D) const {
+    int y, m, d;
+    if (!FHolidayLookup || !DecodeDate(D, y, m, d)) return {};
+    return FHolidayLookup({y, m, d});
+}
+
+QRect TCnMonthCalendar::BadgeRect(int N) const {
+    const QRect cell = CellRect(N);
+    if (cell.isEmpty() || FBadgeSize <= 0) return {};
+    // Inside the outline of today, on the corner of the focus frame: away
+    // from the day number as far as it can be.
+    constexpr int inset = 1;
+    const int x = FCalStyle == csRight ? cell.x() + inset : cell.x() + cell.width() - inset - FBadgeSize;
+    return QRect(x, cell.y() + inset, FBadgeSize, FBadgeSize);
 }
 
 QString TCnMonthCalendar::TitleText() const {
@@ -243,6 +271,11 @@ void TCnMonthCalendar::CalcLayout() {
         FLunarDaySize = FitFontSize(QStringLiteral("九九"), FCellWidth, (FCellHeight / 5) * 2);
         break;
     }
+
+    // The badge of a day off: about a third of the cell's shorter side, its
+    // character as large as fits with a pixel of margin.
+    FBadgeSize = std::max(8, RoundHalfEven(0.33 * std::min(FCellWidth, FCellHeight)));
+    FBadgeTextSize = FitFontSize(QStringLiteral("休"), FBadgeSize - 2, FBadgeSize + FBadgeSize / 3);
 
     FWeekRect = QRect(0, BottomOf(FTitleRect), 7 * FCellWidth, FCellHeight);
     FDaysRect = QRect(0, BottomOf(FWeekRect), 7 * FCellWidth, 6 * FCellHeight);

@@ -26,6 +26,12 @@
 // change nothing; when the step comes from a key, a click or a label, the
 // error goes to the application's error report instead.
 //
+// A schedule of days off, when the owner gives one (SetHolidayLookup), marks
+// the cell of a day off with a small 休 and a make-up working day with 班 in
+// a corner, and its tooltip and screen-reader name end with the status
+// ("國慶節 休息日", "補班（國慶節）"). The control asks the lookup for each cell
+// it paints or describes and knows nothing of where the schedule comes from.
+//
 // The date is kept as a whole day: a moment given to SetDate loses its time of
 // day, so the selected day is always highlighted. Today's cell has a red
 // frame; the control reads the clock once, when it is made, and whoever owns
@@ -36,6 +42,7 @@
 //   cal.SetDate(EncodeDate(2010, 3, 3));  // OnChange runs now
 //   cal.NextMonth();                      // 3 April 2010, OnChange again
 //   cal.CellDescription(cal.CellIndexAt(p));  // the tooltip's text for the cell under p
+//   cal.SetHolidayLookup([&](const TCivilDate& d) { return schedule.StatusOf(d); });
 #pragma once
 
 #include <QFont>
@@ -45,6 +52,8 @@
 #include <array>
 #include <functional>
 
+#include "calendar/CivilDate.h"
+#include "calendar/Holiday.h"
 #include "platform/DateTime.h"
 #include "widgets/CnCalColors.h"
 #include "widgets/GlyphText.h"
@@ -81,6 +90,9 @@ public:
     using TMouseEvent =
         std::function<void(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
     using TMouseMoveEvent = std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
+    // A day's place in the schedule of days off. Asked once per painted cell:
+    // it should be a look-up, not a computation, and must not throw.
+    using THolidayLookup = std::function<THolidayStatus(const TCivilDate& Date)>;
 
     // Alignment bits of DrawAlignedText.
     enum TAlignBits {
@@ -148,6 +160,19 @@ public:
     bool ShowYearButton() const { return FShowYearButton; }
     void SetShowYearButton(bool Value);
 
+    // --- The schedule of days off. Setting a lookup repaints the grid; an
+    // empty one marks nothing.
+    void SetHolidayLookup(THolidayLookup Lookup);
+    bool HasHolidayLookup() const { return static_cast<bool>(FHolidayLookup); }
+    // The status of day D by the lookup; Unknown without one or beyond the
+    // years 1..9999.
+    THolidayStatus HolidayStatusOf(TDate D) const;
+    // The side of a cell's badge, in pixels, and where cell N shows it (its
+    // top right corner; top left under csRight, whose short text takes the
+    // right). The badge's character fills most of it.
+    int BadgeSize() const { return FBadgeSize; }
+    QRect BadgeRect(int N) const;
+
     // --- What a cell shows.
     TCnLunarDate ToLunar(TDate TheDate) const;
     TCnGanZhiDate GetGanZhi(TDate TheDate) const;
@@ -174,7 +199,7 @@ public:
     bool CellShowsDay(int N) const;
     // The day of cell N in full, its lines joined by Separator: date and
     // weekday, lunar date, the day's Gan-Zhi, the solar term with its time,
-    // the festivals. Empty for a blank cell.
+    // the festivals, the status in the schedule of days off. Empty for a blank cell.
     QString CellDescription(int N, const QString& Separator = QStringLiteral("\n")) const;
     // The texts of the title band and of the weekday header's column 0..6.
     QString TitleText() const;
@@ -280,8 +305,9 @@ private:
     // or a fitted size changes.
     struct TPaintFonts {
         QFont Base;
-        int TitleSize = -1, WeekSize = -1, DaySize = -1, LunarSize = -1;
-        TGlyphText Title, Week, Day, Lunar;
+        int TitleSize = -1, WeekSize = -1, DaySize = -1, LunarSize = -1, BadgeSize = -1;
+        TGlyphText Title, Week, Day, Lunar, Badge;
+        TGlyphText::TLine OffBadge, WorkBadge;  // 休 and 班, laid out once
     };
     const TPaintFonts& PaintFonts() const;
     void DrawFocusFrame(QPainter& Canvas, const QRect& R) const;
@@ -289,13 +315,14 @@ private:
     // The colours of one paint, looked up once for all cells, and the ink of
     // the shown month's days in each column.
     struct TCellInks {
-        QColor Back, Text, Trailing, Sunday, Saturday, Select, SelectText, Festival;
+        QColor Back, Text, Trailing, Sunday, Saturday, Select, SelectText, Festival, OffBadge, WorkBadge;
         std::array<QColor, ColumnCount> Column;
     };
     TCellInks CellInks() const;
     void PaintTitle(QPainter& Canvas, const TPaintFonts& Fonts) const;
     void PaintWeekHeader(QPainter& Canvas, const TPaintFonts& Fonts) const;
     void PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, const TCellInks& Inks, int N);
+    void PaintBadge(QPainter& Canvas, const TPaintFonts& Fonts, const TCellInks& Inks, int N, THolidayDay Day) const;
 
     TDate FDate = 0;
     TDate FViewDate = 0;
@@ -323,6 +350,9 @@ private:
     int FWeekTextSize = 0;
     int FDaySize = 0;
     int FLunarDaySize = 0;
+    int FBadgeSize = 0;
+    int FBadgeTextSize = 0;
+    THolidayLookup FHolidayLookup;
     TNavigationLabel* lblPrevMonth = nullptr;
     TNavigationLabel* lblNextMonth = nullptr;
     TNavigationLabel* lblPrevYear = nullptr;

@@ -6,6 +6,7 @@
 
 #include "calendar/CnCalendar.h"
 #include "calendar/DayTexts.h"
+#include "calendar/Names.h"
 #include "widgets/CnMonthCalendar.h"
 
 namespace {
@@ -88,16 +89,25 @@ QString TCnMonthCalendar::FormatLunarYear(int Year) const {
 const TCnMonthCalendar::TPaintFonts& TCnMonthCalendar::PaintFonts() const {
     TPaintFonts& f = FFonts;
     if (f.Base != font() || f.TitleSize != FTitleTextSize || f.WeekSize != FWeekTextSize || f.DaySize != FDaySize ||
-        f.LunarSize != FLunarDaySize) {
+        f.LunarSize != FLunarDaySize || f.BadgeSize != FBadgeTextSize) {
         f.Base = font();
         f.TitleSize = FTitleTextSize;
         f.WeekSize = FWeekTextSize;
         f.DaySize = FDaySize;
         f.LunarSize = FLunarDaySize;
+        f.BadgeSize = FBadgeTextSize;
         f.Title = TGlyphText(SizedFont(FTitleTextSize, true), this);
         f.Week = TGlyphText(SizedFont(FWeekTextSize), this);
         f.Day = TGlyphText(SizedFont(FDaySize), this);
         f.Lunar = TGlyphText(SizedFont(FLunarDaySize), this);
+        // Unsmoothed: at this size the strokes of 班 would blur into the fill
+        // and never reach the contrast the two colours are chosen for.
+        QFont badge = SizedFont(FBadgeTextSize);
+        badge.setStyleStrategy(QFont::NoAntialias);
+        f.Badge = TGlyphText(badge, this);
+        const TNames& names = NamesOf();
+        f.OffBadge = f.Badge.Layout(Q(names.OffBadge()));
+        f.WorkBadge = f.Badge.Layout(Q(names.WorkBadge()));
     }
     return f;
 }
@@ -178,7 +188,8 @@ TCnMonthCalendar::TCellInks TCnMonthCalendar::CellInks() const {
     const TCnCalColors& C = *FCalColors;
     TCellInks inks{DrawColor(C.BackColor()),      DrawColor(C.TextColor()),     DrawColor(C.TrailingTextColor()),
                    DrawColor(C.SundayColor()),    DrawColor(C.SaturdayColor()), DrawColor(C.DaySelectColor()),
-                   DrawColor(C.DaySelectTextColor()), DrawColor(C.FestivalColor()), {}};
+                   DrawColor(C.DaySelectTextColor()), DrawColor(C.FestivalColor()), DrawColor(C.OffBadgeColor()),
+                   DrawColor(C.WorkBadgeColor()), {}};
     for (int c = 0; c < ColumnCount; ++c) {
         const int weekday = ColumnWeekday(c);
         inks.Column[c] = weekday == 0 ? inks.Sunday : weekday == 6 ? inks.Saturday : inks.Text;
@@ -254,6 +265,23 @@ void TCnMonthCalendar::PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, con
         break;
     }
     }
+    // Last, so that a wide day number never covers it.
+    if (FHolidayLookup) {
+        const THolidayDay status = FHolidayLookup({y, m, d}).Day;
+        if (status == THolidayDay::Off || status == THolidayDay::Work) PaintBadge(Canvas, Fonts, Inks, N, status);
+    }
+}
+
+void TCnMonthCalendar::PaintBadge(QPainter& Canvas, const TPaintFonts& Fonts, const TCellInks& Inks, int N,
+                                  THolidayDay Day) const {
+    // A filled square with its character cut out in the window's colour: the
+    // badge reads the same on the plain and on the selected cell.
+    const QRect B = BadgeRect(N);
+    Canvas.fillRect(B, Day == THolidayDay::Off ? Inks.OffBadge : Inks.WorkBadge);
+    const TGlyphText::TLine& line = Day == THolidayDay::Off ? Fonts.OffBadge : Fonts.WorkBadge;
+    Canvas.setPen(Inks.Back);
+    Fonts.Badge.Draw(Canvas, line, B.x() + (B.width() - line.Width) / 2,
+                     B.y() + (B.height() - Fonts.Badge.Height()) / 2);
 }
 
 void TCnMonthCalendar::paintEvent(QPaintEvent* Event) {

@@ -3,8 +3,11 @@
 Finds the window's application on the accessibility bus, the 42 cells of its
 month calendar and the selected one, reads that cell's name, gives the
 calendar the focus and presses the Right arrow key, and expects the selected
-cell to be the next day then. Run by AtSpiBusTest.sh with /usr/bin/python3
-and Debian's pyatspi; exits 0 when all of it holds.
+cell to be the next day then. Then it pages to October 2026 with Page Up and
+Page Down and expects the cell of 1 October to name its holiday, 國慶節, and
+its 休 (the window reads the shipped schedule of days off). Run by
+AtSpiBusTest.sh with /usr/bin/python3 and Debian's pyatspi; exits 0 when all
+of it holds.
 """
 import datetime
 import re
@@ -14,7 +17,10 @@ import time
 import pyatspi
 
 APPLICATION = "Qorvane: Yuelin V1.0"
-KEY_RIGHT = 0xFF53  # the X keysym of the Right arrow
+KEY_RIGHT = 0xFF53  # the X keysyms of the Right arrow, Page Up and Page Down
+KEY_PAGE_UP = 0xFF55
+KEY_PAGE_DOWN = 0xFF56
+NATIONAL_DAY = datetime.date(2026, 10, 1)
 
 
 def fail(message):
@@ -102,6 +108,31 @@ def main():
     print("after Right: " + after)
     if day_of(after) != day_of(name) + datetime.timedelta(days=1):
         fail("the Right key selected %s after %s" % (day_of(after), day_of(name)))
+
+    # A month a key, each waited for: a key sent before the last one is read may be lost.
+    day = day_of(after)
+    while (day.year, day.month) != (NATIONAL_DAY.year, NATIONAL_DAY.month):
+        later = (NATIONAL_DAY.year, NATIONAL_DAY.month) > (day.year, day.month)
+        pyatspi.Registry.generateKeyboardEvent(KEY_PAGE_DOWN if later else KEY_PAGE_UP, None, pyatspi.KEY_SYM)
+        step = (day.month - 1 + (1 if later else -1))
+        month = (day.year + step // 12, step % 12 + 1)
+
+        def paged():
+            now = selected(calendar_cells(app) or [])
+            return day_of(now.name) if now is not None and (day_of(now.name).year, day_of(now.name).month) == month else None
+
+        day = wait_for("the month %d-%02d after a page key" % month, paged, seconds=15)
+
+    def national_day():
+        for cell in calendar_cells(app) or []:
+            if cell.name.startswith("%d年%d月%d日 " % (NATIONAL_DAY.year, NATIONAL_DAY.month, NATIONAL_DAY.day)):
+                return cell.name
+        return None
+
+    holiday = wait_for("the cell of 2026-10-01", national_day, seconds=15)
+    print("2026-10-01: " + holiday)
+    if "國慶節" not in holiday or "休" not in holiday:
+        fail("the cell of 2026-10-01 does not name 國慶節 and 休: %r" % holiday)
 
 
 if __name__ == "__main__":

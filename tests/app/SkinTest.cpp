@@ -120,11 +120,16 @@ void Skin::ReadEveryText() {
 
     TCnMonthCalendar* cal = calendar;
     cal->clearFocus();  // no focus frame over the highlighted day
-    // The inside of a cell's day-number band and lunar band, clear of the outline of today.
+    // The inside of a cell's day-number band and lunar band, clear of the
+    // outline of today; the day-number band also clear of the corner of the
+    // badge of a day off (read on its own, below).
     const auto dayBand = [&](TDate Day) {
-        const QRect r = cal->CellRect(cal->CellIndexOf(Day));
-        return InForm(cal, QRect(r.x() + 3, r.y() + 3, r.width() - 6, (r.height() / 5) * 3 - 3));
+        const int n = cal->CellIndexOf(Day);
+        const QRect r = cal->CellRect(n);
+        return InForm(cal, QRect(r.x() + 3, r.y() + 3, cal->BadgeRect(n).left() - r.x() - 3, (r.height() / 5) * 3 - 3));
     };
+    // A badge: its fill around its character cut out in the panel's colour.
+    const auto badge = [&](TDate Day) { return InForm(cal, cal->BadgeRect(cal->CellIndexOf(Day))); };
     const auto lunarBand = [&](TDate Day) {
         const QRect r = cal->CellRect(cal->CellIndexOf(Day));
         const int top = (r.height() / 5) * 3;
@@ -148,6 +153,8 @@ void Skin::ReadEveryText() {
         {"a lunar day", lunarBand(EncodeDate(2024, 9, 17))},
         {"the lunar day of another month", lunarBand(EncodeDate(2024, 10, 2))},
         {"the highlighted lunar day", lunarBand(EncodeDate(2024, 9, 18))},
+        {"the badge of a day off", badge(EncodeDate(2024, 9, 16))},
+        {"the badge of a make-up working day", badge(EncodeDate(2024, 9, 14))},
         {"today panel's title", InForm(panel, QRect(QPoint(10, 0), title))},
         {"today panel's caption", InForm(panel, Control(*form, "bsSkinStdLabel33")->geometry())},
         {"today panel's value", InForm(panel, Control(*form, "bsSkinStdLabel24")->geometry())},

@@ -13,6 +13,7 @@
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
+#include "tests/app/HolidayData.h"
 #include "tests/app/WindowFixture.h"
 
 namespace {
@@ -43,6 +44,7 @@ protected:
     const TTodayPanel& Panel() const { return *Control<TTodayPanel>(*form, "GroupBox1"); }
     void TearDown() override { SetClockSource({}); }
 
+    THolidayData holidayData;  // the shipped schedule, whatever the machine
     TDateTime clock = 0;
     std::unique_ptr<TForm1> form;
 };
@@ -225,6 +227,53 @@ TEST_F(TodayPanel, TheMidnightTickMovesTheCalendarsFrameOfTodayAndNoOtherTickRep
     EXPECT_TRUE(framed(sunday));
     EXPECT_EQ(cal->Date(), saturday);  // the calendar's own date stays
     cal->removeEventFilter(&recorder);
+}
+
+// Whether today is a working day, by the official schedule where a file
+// covers the year and by the ordinary week within it; a year without a file
+// is never taken for an ordinary one.
+TEST_F(TodayPanel, SaysWhetherTodayIsAWorkingDayByTheSchedule) {
+    FormAt(At(2026, 9, 30, 8, 0, 0));
+    const struct {
+        int y, m, d;
+        const char* line;
+    } cases[] = {
+        {2026, 10, 1, "休息日 (國慶節)"},
+        {2026, 10, 10, "工作日 (補班)"},  // a Saturday
+        {2026, 1, 4, "工作日 (補班)"},    // a Sunday
+        {2026, 10, 8, "工作日"},          // an ordinary Thursday
+        {2026, 10, 11, "休息日"},         // an ordinary Sunday
+        {2006, 12, 31, "工作日 (補班)"},  // a Sunday, listed by the notice of 2007
+        {2031, 6, 3, "尚無放假安排"},
+    };
+    for (const auto& c : cases) {
+        TickAt(At(c.y, c.m, c.d, 8, 0, 0));
+        EXPECT_EQ(Shown("WorkdayValue"), c.line) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_TRUE(Control<TLabel>(*form, "WorkdayValue")->isVisibleTo(form.get()));
+        EXPECT_TRUE(Control<TLabel>(*form, "WorkdayCaption")->isVisibleTo(form.get()));
+    }
+    EXPECT_EQ(Shown("WorkdayCaption"), "作息：");
+
+    // The commemoration day of 2015 has a name longer than the panel: cut,
+    // whole in the tooltip.
+    TickAt(At(2015, 9, 3, 8, 0, 0));
+    const TLabel* value = Control<TLabel>(*form, "WorkdayValue");
+    EXPECT_EQ(Shown("WorkdayValue").rfind("休息日 (中国人民", 0), 0u) << Shown("WorkdayValue");
+    EXPECT_LE(value->geometry().right(), Panel().width());
+    EXPECT_EQ(value->toolTip().toStdString(), "休息日 (中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日)");
+    TickAt(At(2026, 10, 1, 8, 0, 0));
+    EXPECT_TRUE(value->toolTip().isEmpty());
+}
+
+// Without a schedule (marks turned off, or a region without files) the row is left out.
+TEST_F(TodayPanel, WithoutAScheduleTheWorkingDayRowIsLeftOut) {
+    for (const char* region : {"none", "tw"}) {
+        const THolidayData data(region);
+        FormAt(At(2026, 10, 1, 8, 0, 0));
+        EXPECT_FALSE(Control<TLabel>(*form, "WorkdayValue")->isVisibleTo(form.get())) << region;
+        EXPECT_FALSE(Control<TLabel>(*form, "WorkdayCaption")->isVisibleTo(form.get())) << region;
+        form.reset();
+    }
 }
 
 TEST_F(TodayPanel, Timer1RefreshesThePanelEverySecond) {

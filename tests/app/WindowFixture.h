@@ -1,7 +1,8 @@
 // WindowFixture: the real main window, shown offscreen, created on 18 September
-// 2024 at 10:30 with English month and weekday names, every error report it
-// makes recorded instead of shown. Its controls are found by their layout
-// names, as Control finds any control of a window.
+// 2024 at 10:30 with English month and weekday names and the shipped schedule
+// of days off (HolidayData.h), every error report it makes recorded instead
+// of shown. Its controls are found by their layout names, as Control finds any
+// control of a window.
 #pragma once
 
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "platform/PageControl.h"
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
+#include "tests/app/HolidayData.h"
 #include "widgets/CnMonthCalendar.h"
 
 // The control of a window with that layout name; the test fails without one.
@@ -71,6 +73,7 @@ protected:
     }
 
     std::vector<std::string> errors;
+    THolidayData holidayData;
     std::unique_ptr<TForm1> form;
     TCnMonthCalendar* calendar = nullptr;
     TPageControl* pages = nullptr;
