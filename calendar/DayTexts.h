@@ -23,7 +23,7 @@
 //
 // DayCellText is the older form of the cell's text, without festivals, which
 // the command line's month grid builds on.
-//   DayCellText(2024, 2, 10) -> "一月"   DayCellText(2024, 2, 4) -> "立春"
+//   DayCellText(2024, 2, 10) -> "正月"   DayCellText(2024, 2, 4) -> "立春"
 #pragma once
 
 #include <string>

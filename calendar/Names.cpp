@@ -62,21 +62,19 @@ void BuildLunarDayTexts() {
     }
 }
 
-// Months by the same digits: 一月 .. 十月, 十一月, 十二月; a leap month 閏 before.
+// Months as calendars print them: 正月, 二月 .. 十月 by the same digits, then
+// 冬月 and 臘月; a leap month 閏 before.
 void BuildLunarMonthTexts() {
     for (int m = 1; m <= 12; ++m) {
-        const std::string digits =
-            m <= 10 ? LunarDayDigitTexts[m] : LunarDayDigitTexts[10] + LunarDayDigitTexts[m - 10];
-        LunarMonthTexts[m] = digits + "月";
+        LunarMonthTexts[m] = m == 1 ? "正月" : m == 11 ? "冬月" : m == 12 ? "臘月" : LunarDayDigitTexts[m] + "月";
         LeapMonthTexts[m] = "閏" + LunarMonthTexts[m];
     }
 }
 
 }  // namespace
 
-// Entries 2, 5 and 8 mix scripts on purpose: 惊蟄, 谷雨, 芒种.
 const std::array<std::string, 24> JieQiTexts = {
-    "立春", "雨水", "惊蟄", "春分", "清明", "谷雨", "立夏", "小滿", "芒种", "夏至", "小暑", "大暑",
+    "立春", "雨水", "驚蟄", "春分", "清明", "穀雨", "立夏", "小滿", "芒種", "夏至", "小暑", "大暑",
     "立秋", "處暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒"};
 
 const std::array<std::string, 6> LunarDayPrefixTexts = {"初", "十", "廿", "卅", "二", "三"};

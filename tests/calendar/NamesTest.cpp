@@ -24,10 +24,11 @@ TEST(Names, LunarDayNamesFollowThePrefixRule) {
     for (int d = 1; d <= 30; ++d) EXPECT_EQ(LunarDayText(d), expected[d]) << d;
 }
 
-TEST(Names, MixedScriptEntriesAreSpelledExactly) {
-    EXPECT_EQ(JieQiText(2), "\u60CA\u87C4");        // 惊蟄
-    EXPECT_EQ(JieQiText(5), "\u8C37\u96E8");        // 谷雨
-    EXPECT_EQ(JieQiText(8), "\u8292\u79CD");        // 芒种
+// Characters that look alike across the scripts, by their code points.
+TEST(Names, LookAlikeEntriesAreSpelledExactly) {
+    EXPECT_EQ(JieQiText(2), "\u9A5A\u87C4");        // 驚蟄, not 惊蟄
+    EXPECT_EQ(JieQiText(5), "\u7A40\u96E8");        // 穀雨, not 谷雨
+    EXPECT_EQ(JieQiText(8), "\u8292\u7A2E");        // 芒種, not 芒种
     EXPECT_EQ(XingZuoText(7), "\u5929\u874E");      // 天蝎
     EXPECT_EQ(Xiu28FullText(13), "\u58C1\u6C34\u735D");  // 壁水獝
     EXPECT_EQ(JieQiTexts[0], "立春");
