@@ -48,7 +48,8 @@ extern const std::array<std::string, 24> JieQiTexts;
 extern const std::array<std::string, 6> LunarDayPrefixTexts;  // 初 十 廿 卅 二 三
 extern const std::array<std::string, FestivalCount> FestivalTexts;  // in FestivalsOf's order
 
-// Builds the sixty Gan-Zhi texts; runs once when the library is loaded.
+// Builds the name tables now; they build themselves on first use anyway, and
+// building again changes nothing.
 void BuildGanZhiTexts();
 
 const std::string& GanZhiText(int GanZhi);
