@@ -48,7 +48,8 @@ extern const std::array<std::string, 24> JieQiTexts;
 extern const std::array<std::string, 6> LunarDayPrefixTexts;  // 初 十 廿 卅 二 三
 extern const std::array<std::string, FestivalCount> FestivalTexts;  // in FestivalsOf's order
 
-// Builds the sixty Gan-Zhi texts; runs once when the library is loaded.
+// Builds the name tables now; they build themselves on first use anyway, and
+// building again changes nothing.
 void BuildGanZhiTexts();
 
 const std::string& GanZhiText(int GanZhi);
@@ -62,7 +63,7 @@ const std::string& FuText(int Fu);
 const std::string& JieQiText(int JieQi);
 const std::string& WeekdayText(int Weekday);
 const std::string& LunarDayText(int Day);
-const std::string& LunarMonthText(int Month, bool IsLeap);  // 一月 .. 十二月, 閏 before a leap month
+const std::string& LunarMonthText(int Month, bool IsLeap);  // 正月, 二月 .. 十月, 冬月, 臘月; 閏 before a leap month
 std::string LunarYearText(int LunarYear);                   // year Gan-Zhi, (animal), 年
 const std::string& FestivalText(int Festival);
 
@@ -189,7 +190,7 @@ std::string TaiShenTextOfGanZhi(int DayGanZhi);  // empty outside 0..59
 
 // ---------------------------------------------------------------------------
 // Seasonal periods (SeasonalPeriods.cpp): the nine nines from the 冬至 day, the
-// three Fu from the 庚 days after 夏至 and 立秋, the plum rains from 芒种 and 小暑.
+// three Fu from the 庚 days after 夏至 and 立秋, the plum rains from 芒種 and 小暑.
 //
 //   ShuJiuOf(2000, 12, 21, ...) -> true, 1, 1    SanFuOf(2000, 7, 31, ...) -> true, 1 (中伏), 1
 //   RuMeiOf(2000, ...) -> true, 6, 7             ChuMeiOf(2000, ...) -> true, 7, 12

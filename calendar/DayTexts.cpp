@@ -10,12 +10,12 @@ const std::string kNone;
 }
 
 TCellText CellTextOf(const TDayFacts& F, TCellMode Mode, const TNames& Names) {
-    if (F.Term) return {&Names.Term(F.Term->Term), TCellTextKind::Term};
-    if (Mode == TCellMode::GanZhi) return {&Names.GanZhi(F.DayGanZhi), TCellTextKind::GanZhi};
+    if (F.Term) return {&Names.TermShort(F.Term->Term), TCellTextKind::Term};
+    if (Mode == TCellMode::GanZhi) return {&Names.GanZhiShort(F.DayGanZhi), TCellTextKind::GanZhi};
     if (!F.Festivals.Empty()) return {&Names.FestivalShort(F.Festivals.First()), TCellTextKind::Festival};
     if (!F.Lunar) return {&kNone, TCellTextKind::None};
-    if (F.Lunar->Day == 1) return {&Names.LunarMonth(F.Lunar->Month, F.Lunar->IsLeap), TCellTextKind::Lunar};
-    return {&Names.LunarDay(F.Lunar->Day), TCellTextKind::Lunar};
+    if (F.Lunar->Day == 1) return {&Names.LunarMonthShort(F.Lunar->Month, F.Lunar->IsLeap), TCellTextKind::Lunar};
+    return {&Names.LunarDayShort(F.Lunar->Day), TCellTextKind::Lunar};
 }
 
 const std::string& DayCellText(int Year, int Month, int Day, bool ShowGanZhi, bool* IsTerm) {
@@ -36,7 +36,7 @@ std::vector<std::string> DayDescriptionLines(const TDayFacts& F, const TNames& N
         lines.push_back(Names.NeverWas());
         return lines;
     }
-    lines.push_back(Names.CivilDate(F.Date) + " " + Names.WeekdayName(F.Weekday));
+    lines.push_back(Names.DateAndWeekday(F.Date, F.Weekday));
     if (F.Lunar) lines.push_back(Names.LunarDateInFull(*F.Lunar));
     lines.push_back(Names.DayOfGanZhi(F.DayGanZhi));
     if (F.Term) lines.push_back(Names.Term(F.Term->Term) + " " + TermTimeText({0, 0, F.Term->Hour, F.Term->Minute}));

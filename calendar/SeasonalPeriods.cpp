@@ -88,7 +88,7 @@ bool SanFuOf(int Year, int Month, int Day, int& Fu, int& FuDay) {
 }
 
 bool RuMeiOf(int Year, int& Month, int& Day) {
-    return PlumRainDay(Year, 11, [](int gan, int) { return gan == 2; }, Month, Day);  // 丙 after 芒种
+    return PlumRainDay(Year, 11, [](int gan, int) { return gan == 2; }, Month, Day);  // 丙 after 芒種
 }
 
 bool ChuMeiOf(int Year, int& Month, int& Day) {

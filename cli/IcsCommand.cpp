@@ -38,7 +38,7 @@ constexpr TOptionSpec kOptions[] = {
     {"--years", "FIRST[-LAST]", "the years 1..2100 to cover; this year and the next without it"},
     {"--festivals", nullptr, "the festivals of 'yuelin-cli festivals', all day"},
     {"--terms", nullptr, "the 24 solar terms at their minute, in UTC, with the Beijing time (UTC+8) in the description"},
-    {"--lunar-days", nullptr, "every day's lunar date (十一月初八, 閏四月初一), all day"},
+    {"--lunar-days", nullptr, "every day's lunar date (冬月初八, 閏四月初一), all day"},
     {"--anniversary", "M-D:NAME",
      "a lunar birthday or memorial day, NAME on lunar month M (1..12, L or 閏 before it for a leap month), day D "
      "(1..30); may be given again for more"},

@@ -4,7 +4,7 @@
 // the month spans), the weekday header 日 一 二 三 四 五 六, then two lines per
 // week: the day numbers, and under each the day's first festival or else its
 // text as the month calendar shows it (DayCellText). Every cell is CellWidth columns wide, enough for the
-// widest text (閏十一月), with one blank between cells; each day stands in the
+// widest text (閏冬月) and more, with one blank between cells; each day stands in the
 // column of its weekday as the calendar library counts it. The days of the
 // calendar reform, 5 to 14 October 1582, never were and are left out. Trailing
 // blanks are dropped; lines end with "\n".

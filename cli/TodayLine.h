@@ -2,7 +2,7 @@
 // with placeholders:
 //
 //   %Y %m %d   the civil year (four digits), month and day (two digits)
-//   %L         the lunar month and day: 十一月初八
+//   %L         the lunar month and day: 冬月初八
 //   %G %A      the lunar year's Gan-Zhi and animal: 乙巳 蛇 (they turn with the
 //              lunar new year, as in the lunar date 乙巳(蛇)年八月十五)
 //   %T         the solar term of the day, or nothing
@@ -18,7 +18,7 @@
 //   TodayLine("%Q", ...)                              throws "unknown placeholder '%Q' in the format ..."
 //   DefaultTodayLine(DayFactsOf({2020, 12, 7}))         -> "十月廿三 大雪"
 //   DefaultTodayLine(DayFactsOf({2025, 10, 6}))         -> "八月十五 中秋節"
-//   DefaultTodayLine(DayFactsOf({2025, 12, 21}))        -> "十一月初二 冬至節"
+//   DefaultTodayLine(DayFactsOf({2025, 12, 21}))        -> "冬月初二 冬至節"
 //   TodayClass(DayFactsOf({2025, 10, 6}))               -> "festival"
 #pragma once
 

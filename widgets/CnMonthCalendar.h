@@ -178,7 +178,7 @@ public:
     TCnGanZhiDate GetGanZhi(TDate TheDate) const;
     QString GetJieQi(TDate TheDate) const;      // the solar term of the day, or empty
     QString FormatLunarDay(int Day) const;      // 初一 .. 三十; empty outside 1..30
-    QString FormatLunarMonth(int Month, bool isLeap) const;  // 一月 .. 十二月, 閏四月; 月 outside 1..12
+    QString FormatLunarMonth(int Month, bool isLeap) const;  // 正月, 二月 .. 十月, 冬月, 臘月, 閏四月; 月 outside 1..12
     QString FormatLunarYear(int Year) const;    // 2010 -> 二零一零年
 
     // --- The cell model, in client pixels.

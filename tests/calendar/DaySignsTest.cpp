@@ -49,7 +49,7 @@ TEST(DayJianOf, RepeatsOnMonthOpeningTermDays) {
 }
 
 // Over 1901..2100 the officer steps by one each day, except that it repeats on
-// the day of a month-opening term from 惊蟄 to 大雪 (and 立春, 小寒).
+// the day of a month-opening term from 驚蟄 to 大雪 (and 立春, 小寒).
 TEST(DayJianOf, StepsDailyAndRepeatsOnlyOnMonthOpeningTerms) {
     for (int y = 1901; y <= 2100; ++y) {
         int prev = DayJianOf(y, 1, 1);

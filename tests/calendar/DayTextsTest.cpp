@@ -15,12 +15,14 @@ namespace {
 using TLines = std::vector<std::string>;
 
 TEST(LunarNames, MonthsYearsAndTheirEnds) {
-    EXPECT_EQ(LunarMonthText(1, false), "一月");
+    EXPECT_EQ(LunarMonthText(1, false), "正月");
+    EXPECT_EQ(LunarMonthText(2, false), "二月");
     EXPECT_EQ(LunarMonthText(10, false), "十月");
-    EXPECT_EQ(LunarMonthText(11, false), "十一月");
-    EXPECT_EQ(LunarMonthText(12, false), "十二月");
+    EXPECT_EQ(LunarMonthText(11, false), "冬月");
+    EXPECT_EQ(LunarMonthText(12, false), "臘月");
+    EXPECT_EQ(LunarMonthText(1, true), "閏正月");
     EXPECT_EQ(LunarMonthText(4, true), "閏四月");
-    EXPECT_EQ(LunarMonthText(11, true), "閏十一月");
+    EXPECT_EQ(LunarMonthText(11, true), "閏冬月");
     EXPECT_EQ(LunarMonthText(0, false), "");
     EXPECT_EQ(LunarMonthText(13, true), "");
     EXPECT_EQ(LunarYearText(2024), "甲辰(龍)年");
@@ -30,8 +32,8 @@ TEST(LunarNames, MonthsYearsAndTheirEnds) {
 TEST(DayCellText, TermThenGanZhiOrLunarName) {
     struct Row { int y, m, d; bool ganZhi; const char* text; bool term; } rows[] = {
         {2024, 2, 4, false, "立春", true},   {2024, 2, 4, true, "立春", true},  // a term wins in both modes
-        {2024, 2, 10, false, "一月", false}, {2024, 2, 11, false, "初二", false},
-        {2020, 5, 23, false, "閏四月", false}, {2033, 12, 22, false, "閏十一月", false},
+        {2024, 2, 10, false, "正月", false}, {2024, 2, 11, false, "初二", false},
+        {2020, 5, 23, false, "閏四月", false}, {2033, 12, 22, false, "閏冬月", false},
         {2024, 2, 11, true, "乙巳", false},  // the day's Gan-Zhi
         {2101, 1, 1, false, "", false},       // no lunar date, no term
     };
@@ -47,11 +49,11 @@ TEST(DayDescription, EveryFactOfTheDayALine) {
         {2025, 10, 6, {"2025年10月6日 星期一", "農曆乙巳(蛇)年八月十五", "戊申日", "中秋節"}},
         {2020, 12, 7, {"2020年12月7日 星期一", "農曆庚子(鼠)年十月廿三", "甲申日", "大雪 00:09"}},
         {2023, 3, 22, {"2023年3月22日 星期三", "農曆癸卯(兔)年閏二月初一", "己卯日", "朔 01:23"}},
-        {2025, 1, 14, {"2025年1月14日 星期二", "農曆甲辰(龍)年十二月十五", "癸未日", "望 06:27"}},  // 06:26:50
+        {2025, 1, 14, {"2025年1月14日 星期二", "農曆甲辰(龍)年臘月十五", "癸未日", "望 06:27"}},  // 06:26:50
         {2025, 4, 4, {"2025年4月4日 星期五", "農曆乙巳(蛇)年三月初七", "癸卯日", "清明 20:48", "清明節"}},
         {2000, 7, 7, {"2000年7月7日 星期五", "農曆庚辰(龍)年六月初六", "丙寅日", "小暑 03:14"}},
         // 大寒 at 23:59:55: on the day of its instant, shown as 24:00 of it.
-        {1979, 1, 20, {"1979年1月20日 星期六", "農曆戊午(馬)年十二月廿二", "丁亥日", "大寒 24:00"}},
+        {1979, 1, 20, {"1979年1月20日 星期六", "農曆戊午(馬)年臘月廿二", "丁亥日", "大寒 24:00"}},
         {2101, 1, 1, {"2101年1月1日 星期六", "戊申日"}},  // beyond the lunar table
     };
     for (const Row& r : rows) EXPECT_EQ(DayDescriptionLines(r.y, r.m, r.d), r.lines) << r.y << '-' << r.m;

@@ -52,8 +52,8 @@ TEST(JieQiMoment, NamedMomentsAndBoundaries) {
         {2024, 0, {1, 6, 4, 49}, "小寒 2024, 04:49:18"},
         {1979, 1, {1, 20, 23, 60}, "大寒 1979, 23:59:55: a rounded minute of 60 is not carried"},
         {2000, 12, {7, 7, 3, 14}, "小暑 2000, 03:13:56: 30 s and more round up"},
-        {1100, 10, {5, 31, 4, 18}, "芒种 1100 on the last day of May"},
-        {1103, 4, {2, 28, 2, 16}, "惊蟄 1103 on the last day of February"},
+        {1100, 10, {5, 31, 4, 18}, "芒種 1100 on the last day of May"},
+        {1103, 4, {2, 28, 2, 16}, "驚蟄 1103 on the last day of February"},
         {1582, 0, {1, -5, 21, 9}, "小寒 1582 before 1 January of its Julian year"},
     };
     for (const Row& r : rows) EXPECT_EQ(MomentOf(r.year, r.index), r.expected) << r.why;

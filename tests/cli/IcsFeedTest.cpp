@@ -167,7 +167,7 @@ TEST(IcsFeed, DatesBeforeTheReformAreWrittenAsGregorianDates) {
                                     [](const std::string& l) { return l.rfind("DTSTART", 0) == 0; });
     ASSERT_NE(start, first.end());
     EXPECT_EQ(*start, "DTSTART;VALUE=DATE:00010101");
-    EXPECT_TRUE(Contains(Event(first, "lunar-day-00010101@"), "SUMMARY:十一月廿一"));  // Julian 0001-01-03
+    EXPECT_TRUE(Contains(Event(first, "lunar-day-00010101@"), "SUMMARY:冬月廿一"));  // Julian 0001-01-03
 }
 
 TEST(IcsFeed, SimplifiedWritesTheCalendarsNamesAndLeavesTheUsersAlone) {

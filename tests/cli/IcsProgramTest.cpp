@@ -171,7 +171,7 @@ TEST(IcsProgram, PythonIcalendarReadsTheEventsBack) {
         "festival-20251006-7@yuelin\t2025-10-06\t2025-10-07\t中秋節\t-\t節日\tTRANSPARENT\t0",
         "term-20251008-16@yuelin\t2025-10-08T00:41:00+00:00\t-\t寒露\t北京時間 08:41\t節氣\tTRANSPARENT\t0",
         "lunar-day-20250725@yuelin\t2025-07-25\t2025-07-26\t閏六月初一\t-\t農曆日期\tTRANSPARENT\t0",
-        "lunar-day-20251228@yuelin\t2025-12-28\t2025-12-29\t十一月初九\t-\t農曆日期\tTRANSPARENT\t0",
+        "lunar-day-20251228@yuelin\t2025-12-28\t2025-12-29\t冬月初九\t-\t農曆日期\tTRANSPARENT\t0",
         "anniversary-20250725-L6-1-df1c2f8a7556c46b@yuelin\t2025-07-25\t2025-07-26\t阿公生日, 家宴; 帶紅包\t"
         "農曆閏六月初一\t紀念日\tTRANSPARENT\t0",
     };

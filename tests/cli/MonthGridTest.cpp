@@ -121,13 +121,13 @@ TEST(MonthGrid, MonthsAfterTheLunarTableShowOnlyTermsAndStayAligned) {
     EXPECT_EQ(grid.find("初"), std::string::npos);
 }
 
-TEST(MonthGrid, FourCharacterLeapMonthNamesFitTheirCell) {
+TEST(MonthGrid, LeapAndWinterMonthNamesFitTheirCell) {
     // 22 December 2033 opens the leap eleventh month.
     const std::string grid = MonthGridText(2033, 12, {});
-    EXPECT_NE(grid.find("閏十一月"), std::string::npos);
+    EXPECT_NE(grid.find("閏冬月"), std::string::npos);
     ExpectAlignedMonth(2033, 12, grid);
-    // Three characters: the eleventh month of 2024 opens on 1 December.
-    EXPECT_NE(MonthGridText(2024, 12, {}).find(" 十一月 "), std::string::npos);
+    // Two characters: the eleventh month of 2024 opens on 1 December.
+    EXPECT_NE(MonthGridText(2024, 12, {}).find("  冬月  "), std::string::npos);
     // A leap fourth month: 2020-05-23.
     EXPECT_NE(MonthGridText(2020, 5, {}).find("閏四月"), std::string::npos);
 }

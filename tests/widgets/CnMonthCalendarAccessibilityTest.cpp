@@ -114,7 +114,7 @@ TEST_F(AccessibilityTest, CellsSayTheirDayInFullAndWhichIsSelectedAndFocused) {
         EXPECT_TRUE(cell->state().selectable && cell->state().focusable);
     }
     EXPECT_EQ(Cell(D(2010, 3, 3))->text(QAccessible::Name).toStdString(),
-              "2010年3月3日 星期三，農曆庚寅(虎)年一月十八，壬子日");
+              "2010年3月3日 星期三，農曆庚寅(虎)年正月十八，壬子日");
     EXPECT_EQ(Table->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{Cell(D(2010, 3, 3))});
     Cal->clearFocus();
     EXPECT_TRUE(Cell(D(2010, 3, 3))->state().selected);

@@ -309,8 +309,8 @@ TEST(CellTexts, LunarMonthNames) {
         int month;
         bool leap;
         const char* text;
-    } rows[] = {{1, false, "一月"},   {10, false, "十月"}, {11, false, "十一月"}, {12, false, "十二月"},
-                {4, true, "閏四月"}, {11, true, "閏十一月"}, {0, false, "月"}, {13, false, "月"}};
+    } rows[] = {{1, false, "正月"},   {10, false, "十月"}, {11, false, "冬月"}, {12, false, "臘月"},
+                {4, true, "閏四月"}, {11, true, "閏冬月"}, {0, false, "月"}, {13, false, "月"}};
     for (const auto& r : rows) EXPECT_EQ(cal.FormatLunarMonth(r.month, r.leap), QString::fromUtf8(r.text)) << r.month;
 }
 
