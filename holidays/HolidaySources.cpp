@@ -120,14 +120,15 @@ std::vector<std::filesystem::path> HolidayFolders(const std::string& Region, con
     return folders;
 }
 
-THolidayLoad LoadHolidays(const std::vector<std::filesystem::path>& Folders) {
+THolidayLoad LoadHolidays(const std::vector<std::filesystem::path>& Folders, int FirstYear, int LastYear) {
     THolidayLoad load;
     std::map<int, THolidayFile> chosen;  // by year: the first good file
     for (const std::filesystem::path& folder : Folders) {
         std::error_code ec;
         std::vector<std::filesystem::path> files;
         for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-            if (HolidayFileYear(it->path().filename().string()))
+            if (const auto year = HolidayFileYear(it->path().filename().string());
+                year && *year >= FirstYear && *year <= LastYear)
                 files.push_back(it->path());
         std::sort(files.begin(), files.end());
         for (const std::filesystem::path& path : files) {

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,9 @@ struct THolidayLoad {
     std::vector<std::string> Errors;  // one line per skipped file: "PATH: what is wrong"
 };
 
-// Every YYYY.json of the folders, in their order of precedence.
-THolidayLoad LoadHolidays(const std::vector<std::filesystem::path>& Folders);
+// Every YYYY.json of the folders, in their order of precedence; with years,
+// only the files of FirstYear..LastYear, so that a view of one day reads its
+// year's file and those of the years next to it rather than all of them.
+THolidayLoad LoadHolidays(const std::vector<std::filesystem::path>& Folders,
+                          int FirstYear = std::numeric_limits<int>::min(),
+                          int LastYear = std::numeric_limits<int>::max());

@@ -220,6 +220,22 @@ TEST(HolidaySources, AUsersFileReplacesTheShippedYearAndAddsNewOnes) {
     EXPECT_EQ(c.StatusOf({2025, 10, 1}).Day, THolidayDay::Off);
 }
 
+// A view of one day reads the files of its year and the years next to it:
+// a file outside the range is neither read nor reported.
+TEST(HolidaySources, ARangeOfYearsReadsTheirFilesAlone) {
+    TTempFolder home;
+    Write(home.Path() / "2024.json", "{broken");
+    Write(home.Path() / "2029.json", "{broken");
+    const THolidayLoad load = LoadHolidays({home.Path(), ShippedFolder}, 2025, 2027);
+    EXPECT_TRUE(load.Errors.empty()) << load.Errors.front();
+    EXPECT_EQ(load.Calendar.Years(), (std::vector<int>{2025, 2026}));
+    EXPECT_EQ(load.Calendar.StatusOf({2026, 10, 1}).Day, THolidayDay::Off);
+    EXPECT_EQ(load.Calendar.StatusOf({2024, 10, 1}).Day, THolidayDay::Unknown);
+    const THolidayLoad wider = LoadHolidays({home.Path(), ShippedFolder}, 2024, 2029);
+    EXPECT_EQ(wider.Errors.size(), 2u);
+    EXPECT_TRUE(wider.Calendar.Covers(2024));  // the shipped file, after the broken one of the user's
+}
+
 TEST(HolidaySources, FoldersFollowTheXdgDefaults) {
     THolidayEnvironment env;
     env.Home = "/home/a";
