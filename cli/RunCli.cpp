@@ -41,7 +41,7 @@ std::string Usage() {
         "the years -849..2100. Output is UTF-8.\n"
         "\n"
         "Exit status: 0 done; 2 bad input (one line on stderr, nothing on stdout);\n"
-        "1 the output could not be written, or workday's day off.\n";
+        "1 the output or an imported file could not be written; workday: 1 a day off.\n";
     return usage;
 }
 

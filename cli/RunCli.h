@@ -13,16 +13,16 @@
 //   festivals [YYYY]                    the year's traditional festivals
 //   today [--format FORMAT] [--waybar]  today's lunar date in one line, for status bars
 //   ics [--years FIRST[-LAST]] ...      an iCalendar feed of festivals, terms, lunar days, anniversaries
-//   holidays [YYYY | --next | --import FILE]  the official schedule of days off; a year's file added
+//   holidays [YYYY | --next]            the official schedule of days off (--import FILE adds a year)
 //   workday [YYYY-MM-DD]                whether a day is a working day, as the exit status
 //
-// report, terms, lunar, solar, festivals, today and holidays print a JSON
+// report, terms, moons, lunar, solar, festivals, today and holidays print a JSON
 // document with --json, which may also stand before the command (yuelin-cli
 // --json lunar ...), as may --region.
 //
 // RunCli either succeeds with the whole output (or its writer), or fails with
-// one line of error and no output at all. Exit statuses: 0 done, 2 bad input;
-// workday answers 1 for a day off. An answer may come with warnings for
+// one line of error and no output at all. Exit statuses: 0 done, 2 bad input,
+// 1 a file that could not be written; workday answers 1 for a day off. An answer may come with warnings for
 // stderr (a schedule file skipped, a year without a schedule); a failure has
 // its one line only. The commands that read the schedule of days off find its
 // files through the context's environment; `holidays --import` writes into the
