@@ -1,5 +1,6 @@
 // The schedule of days off: reading every shipped file (once per start of
-// the window or the command line) and a day's status (once per cell).
+// the window or the command line), the few files a question about one day
+// needs, and a day's status (once per cell).
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,16 @@ void BM_LoadShippedFiles(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_LoadShippedFiles)->Unit(benchmark::kMillisecond);
+
+// What a command about one day reads (yuelin-cli today in a status bar): the
+// files of its year and of the years next to it.
+void BM_LoadYearsAroundOneDay(benchmark::State& State) {
+    for (auto _ : State) {
+        THolidayLoad load = LoadHolidays({Shipped}, 2025, 2027);
+        benchmark::DoNotOptimize(load);
+    }
+}
+BENCHMARK(BM_LoadYearsAroundOneDay)->Unit(benchmark::kMillisecond);
 
 // Every day of 2006-2027, listed or not, in turn.
 void BM_StatusOf(benchmark::State& State) {

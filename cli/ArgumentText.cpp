@@ -68,3 +68,9 @@ std::string Quoted(std::string_view Text) {
     quoted += '\'';
     return quoted;
 }
+
+std::string Escaped(std::string_view Text) {
+    std::string escaped;
+    for (std::size_t at = 0; at < Text.size();) escaped += Piece(Text, at);
+    return escaped;
+}

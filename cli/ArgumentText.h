@@ -12,6 +12,11 @@
 //   Quoted("a\nb")              -> "'a\\nb'"
 //   Quoted("\x1b[2J中\xff")      -> "'\\x1b[2J中\\xff'"
 //   Shown(std::string(100, '9')) -> 79 nines and "…"
+//
+// Escaped escapes as Shown does and keeps the whole text, for a file's path,
+// which a line must name in full.
+//
+//   Escaped("/tmp/a\nb/2025.json") -> "/tmp/a\\nb/2025.json"
 #pragma once
 
 #include <string>
@@ -21,3 +26,4 @@ inline constexpr std::size_t MaxShownCharacters = 80;
 
 std::string Shown(std::string_view Text);
 std::string Quoted(std::string_view Text);
+std::string Escaped(std::string_view Text);

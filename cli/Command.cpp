@@ -34,3 +34,12 @@ TCivilDate CivilToday(const TCliContext& Context) {
         throw ECliInputError("the clock is outside the years 1..9999");
     return {year, month, day};
 }
+
+TCivilDate TodayOf(const TCliContext& Context) {
+    if (Context.TodayOverride.empty()) return CivilToday(Context);
+    try {
+        return ParseCivilDate(Context.TodayOverride);
+    } catch (const ECliInputError& e) {
+        throw ECliInputError(std::string("YUELIN_TODAY: ") + e.what());
+    }
+}

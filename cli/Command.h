@@ -4,10 +4,15 @@
 // its body. The help is the usage line, the prose and the options part made
 // from the table.
 //
+// A body throws ECliInputError for bad input (exit status 2) and ECliFailure
+// when something outside the input fails, such as a file that cannot be
+// written (exit status 1); either way its message is the one error line.
+//
 //   CommandHelp(SolarCommand) -> "Usage: yuelin-cli solar LUNAR-YEAR MONTH DAY [leap]\n\nPrints the date, ...\n"
 //                                "\nOptions:\n  --json                 {\"date\": \"YYYY-MM-DD\"}\n"
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +21,19 @@
 #include "cli/RunCli.h"
 
 using TWords = std::vector<std::string>;
+
+class ECliFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A command's answer with more than its output: an exit status of its own
+// (workday's ExitNo) and warnings for stderr.
+struct TCommandAnswer {
+    std::string Out;
+    int Status = ExitOk;
+    std::string Warnings;  // lines ending in "\n"
+};
 
 struct TCommand {
     const char* Name;
@@ -27,6 +45,8 @@ struct TCommand {
     std::string (*Run)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) = nullptr;
     // Instead of Run, for output too large to hold: checks everything, then hands back the writer.
     TCliWriter (*Stream)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) = nullptr;
+    // Instead of Run, for an answer with its own exit status or with warnings.
+    TCommandAnswer (*Answer)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) = nullptr;
 };
 
 std::string CommandHelp(const TCommand& Command);
@@ -41,3 +61,7 @@ void NeedLunarDate(const TCivilDate& Date);
 // Today's date as the calendar names it (Julian before the reform), from the
 // clock's moment; throws when the clock lies outside the years 1..9999.
 TCivilDate CivilToday(const TCliContext& Context);
+
+// Today as the commands take it: the context's YUELIN_TODAY when set (an
+// error names it: "YUELIN_TODAY: 'x' is not a date ..."), else CivilToday.
+TCivilDate TodayOf(const TCliContext& Context);

@@ -1,8 +1,8 @@
 #include "cli/Commands.h"
 
-const std::array<const TCommand*, 9> Commands = {
-    &ReportCommand, &MonthCommand,     &TermsCommand, &MoonsCommand, &LunarCommand,
-    &SolarCommand,  &FestivalsCommand, &TodayCommand, &IcsCommand,
+const std::array<const TCommand*, 11> Commands = {
+    &ReportCommand,    &MonthCommand, &TermsCommand, &MoonsCommand,    &LunarCommand,   &SolarCommand,
+    &FestivalsCommand, &TodayCommand, &IcsCommand,   &HolidaysCommand, &WorkdayCommand,
 };
 
 const TCommand* FindCommand(std::string_view Name) {

@@ -20,8 +20,10 @@ extern const TCommand SolarCommand;
 extern const TCommand FestivalsCommand;
 extern const TCommand TodayCommand;
 extern const TCommand IcsCommand;
+extern const TCommand HolidaysCommand;
+extern const TCommand WorkdayCommand;
 
-extern const std::array<const TCommand*, 9> Commands;
+extern const std::array<const TCommand*, 11> Commands;
 
 const TCommand* FindCommand(std::string_view Name);
 

@@ -1,4 +1,5 @@
 // yuelin-cli festivals [YYYY]: the year's traditional festivals.
+#include "cli/CliHolidays.h"
 #include "cli/Commands.h"
 #include "cli/JsonOutput.h"
 #include "cli/YearEvents.h"
@@ -22,10 +23,13 @@ constexpr const char* kDescription =
     "gives some dates no lunar date, their festivals are simply absent.\n";
 
 constexpr TOptionSpec kOptions[] = {
-    {"--json", nullptr, "one JSON document instead: an array of {\"date\", \"name\"}, in the same order"},
+    {"--json", nullptr,
+     "one JSON document instead: an array of {\"date\", \"name\", \"holiday\"}, in the same order, the "
+     "holiday being the day's place in the official schedule of days off {status, name}, or null"},
+    RegionOption,
 };
 
-std::string Festivals(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
+TCommandAnswer Festivals(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
     AtMost(Args, 1);
     int year;
     if (Args.empty()) {
@@ -34,7 +38,12 @@ std::string Festivals(const TWords& Args, const TCliOptions& Options, const TCli
     } else {
         year = ParseYear(Args[0], MinYear, MaxFestivalYear);
     }
-    return Options.Has("--json") ? FestivalsJson(YearFestivals(year)) : FestivalsText(year);
+    if (!Options.Has("--json")) {
+        CliHolidayEnvironment(Options, Context);  // a bad --region is bad input here too
+        return {FestivalsText(year), ExitOk, {}};
+    }
+    const TCliHolidays holidays = LoadCliHolidaysAround(Options, Context, year);
+    return {FestivalsJson(YearFestivals(year), holidays.Calendar), ExitOk, holidays.Warnings};
 }
 
 }  // namespace
@@ -45,7 +54,7 @@ constexpr TCommand FestivalsCommand = {
     .Summary = "the year's traditional festivals",
     .Description = kDescription,
     .Options = kOptions,
-    .Run = Festivals,
+    .Answer = Festivals,
 };
 
 std::string FestivalsText(int Year) {

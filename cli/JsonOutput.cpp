@@ -17,6 +17,14 @@ std::string Dumped(const TJson& Document, int Indent) {
 
 std::string Indented(const TJson& Document) { return Dumped(Document, 2); }
 
+const char* StatusWord(THolidayDay Day) { return Day == THolidayDay::Off ? "off" : "work"; }
+
+// null for an ordinary day and for one no schedule covers: only a listed day has a status.
+TJson HolidayJson(const THolidayStatus& S, const TNames& Names) {
+    if (S.Day != THolidayDay::Off && S.Day != THolidayDay::Work) return nullptr;
+    return {{"status", StatusWord(S.Day)}, {"name", Names.HolidayOf(S)}};
+}
+
 }  // namespace
 
 std::string LunarJson(const TDayFacts& F, const TNames& Names) {
@@ -41,6 +49,7 @@ std::string LunarJson(const TDayFacts& F, const TNames& Names) {
         {"term", F.Term ? TJson(Names.Term(F.Term->Term)) : TJson(nullptr)},
         {"term_time", F.Term ? TJson(TermTime(*F.Term)) : TJson(nullptr)},
         {"festivals", festivals},
+        {"holiday", HolidayJson(F.Holiday, Names)},
         {"description", DayDescription(F, Names)},
     };
     return Indented(document);
@@ -57,10 +66,22 @@ std::string TermsJson(const std::vector<TTermTime>& Terms, const TNames& Names) 
     return Indented(list);
 }
 
-std::string FestivalsJson(const std::vector<TDatedFestival>& Festivals, const TNames& Names) {
+std::string FestivalsJson(const std::vector<TDatedFestival>& Festivals, const THolidayCalendar& Holidays,
+                          const TNames& Names) {
     TJson list = TJson::array();
     for (const TDatedFestival& f : Festivals)
-        list.push_back({{"date", DateText(f.Date.Year, f.Date.Month, f.Date.Day)}, {"name", Names.Festival(f.Festival)}});
+        list.push_back({{"date", DateText(f.Date.Year, f.Date.Month, f.Date.Day)},
+                        {"name", Names.Festival(f.Festival)},
+                        {"holiday", HolidayJson(Holidays.StatusOf(f.Date), Names)}});
+    return Indented(list);
+}
+
+std::string HolidaysJson(const std::vector<std::pair<TCivilDate, THolidayStatus>>& Days, const TNames& Names) {
+    TJson list = TJson::array();
+    for (const auto& [date, status] : Days)
+        list.push_back({{"date", DateText(date.Year, date.Month, date.Day)},
+                        {"status", StatusWord(status.Day)},
+                        {"holiday", Names.HolidayOf(status)}});
     return Indented(list);
 }
 

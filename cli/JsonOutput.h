@@ -7,22 +7,35 @@
 //       "lunar": {"year": 2023, "month": 2, "day": 1, "leap": true, "text": "閏二月初一", ...}, ...}
 //   SolarJson(2023, 3, 22)  -> {"date": "2023-03-22"}
 //   TermsJson(YearTerms(2020))[22] -> {"name": "大雪", "date": "2020-12-07", "time": "00:09"}
+//   HolidaysJson(calendar.NoticeDays(2026))[0] -> {"date": "2026-01-01", "status": "off", "holiday": "元旦"}
+//
+// A day's "holiday" (lunar, today, festivals) is its status in the official
+// schedule, {"status": "off" | "work", "name": "國慶節"}, or null for an
+// ordinary day and for a day no schedule covers.
 //   WaybarJson("八月十五 中秋節", "2025年10月6日 星期一\n...", "festival")
 //       -> {"text":"八月十五 中秋節","tooltip":"2025年10月6日 星期一\n...","class":"festival"}
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/DayFacts.h"
 #include "calendar/Names.h"
 #include "cli/YearEvents.h"
+#include "holidays/HolidayCalendar.h"
 
-// The day's facts and its description (the tooltip's text, one fact a line).
+// The day's facts, its status in the schedule and its description (the
+// tooltip's text, one fact a line).
 std::string LunarJson(const TDayFacts& Facts, const TNames& Names = NamesOf());
 std::string SolarJson(int Year, int Month, int Day);
 std::string TermsJson(const std::vector<TTermTime>& Terms, const TNames& Names = NamesOf());
-std::string FestivalsJson(const std::vector<TDatedFestival>& Festivals, const TNames& Names = NamesOf());
+// Each festival with its day's status in the schedule.
+std::string FestivalsJson(const std::vector<TDatedFestival>& Festivals, const THolidayCalendar& Holidays,
+                          const TNames& Names = NamesOf());
+// Listed days of the schedule: {"date", "status", "holiday"}.
+std::string HolidaysJson(const std::vector<std::pair<TCivilDate, THolidayStatus>>& Days,
+                         const TNames& Names = NamesOf());
 // Lines as the report makes them; the first one's trailing carriage return,
 // kept in the plain output for the window's sake, is no part of a JSON line.
 std::string ReportJson(int Year, int Month, int Day, int Hour, const std::vector<std::string>& Lines);

@@ -1,5 +1,6 @@
 // yuelin-cli lunar YYYY-MM-DD: a date's lunar date.
 #include "calendar/CnCalendar.h"
+#include "cli/CliHolidays.h"
 #include "cli/Commands.h"
 #include "calendar/DayFacts.h"
 #include "cli/JsonOutput.h"
@@ -19,21 +20,27 @@ constexpr TOptionSpec kOptions[] = {
     {"--json", nullptr,
      "the day in full as one JSON document: the date and weekday (0 = Sunday), the lunar date {year, month, "
      "day, leap, text, ganzhi}, the Gan-Zhi {year, month, day} (the year's turning at 立春, the lunar year's "
-     "at the new year), the animal, the solar term and its time (or null), the festivals and the day's "
-     "description, one fact a line"},
+     "at the new year), the animal, the solar term and its time (or null), the festivals, the day's place in "
+     "the official schedule of days off {status, name} (or null) and the day's description, one fact a line"},
+    RegionOption,
 };
 
-std::string Lunar(const TWords& Args, const TCliOptions& Options, const TCliContext&) {
+TCommandAnswer Lunar(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
     if (Args.empty()) throw ECliInputError("expected a date, YYYY-MM-DD");
     AtMost(Args, 1);
     const TCivilDate date = ParseCivilDate(Args[0]);
     NeedLunarDate(date);
-    const TDayFacts facts = DayFactsOf(date);
-    if (Options.Has("--json")) return LunarJson(facts);
+    TDayFacts facts = DayFactsOf(date);
+    if (Options.Has("--json")) {
+        const TCliHolidays holidays = LoadCliHolidaysAround(Options, Context, date.Year);
+        facts.Holiday = holidays.Calendar.StatusOf(date);
+        return {LunarJson(facts), ExitOk, holidays.Warnings};
+    }
+    CliHolidayEnvironment(Options, Context);  // a bad --region is bad input here too
     const TLunarDate& L = *facts.Lunar;  // NeedLunarDate saw to it
     const TNames& names = NamesOf();
-    return std::to_string(L.Year) + " " + std::to_string(L.Month) + " " + std::to_string(L.Day) +
-           (L.IsLeap ? " leap" : "") + "\t" + names.LunarYear(L.Year) + names.LunarDate(L) + "\n";
+    return {std::to_string(L.Year) + " " + std::to_string(L.Month) + " " + std::to_string(L.Day) +
+           (L.IsLeap ? " leap" : "") + "\t" + names.LunarYear(L.Year) + names.LunarDate(L) + "\n", ExitOk, {}};
 }
 
 }  // namespace
@@ -44,5 +51,5 @@ constexpr TCommand LunarCommand = {
     .Summary = "the lunar date of a date",
     .Description = kDescription,
     .Options = kOptions,
-    .Run = Lunar,
+    .Answer = Lunar,
 };

@@ -36,6 +36,13 @@ struct TOptionSpec {
 
 using TOptionTable = std::span<const TOptionSpec>;
 
+// The region of the schedule of days off, declared once for every command
+// that reads the schedule (and for the words before a command).
+inline constexpr TOptionSpec RegionOption = {
+    "--region", "CODE",
+    "the region whose official schedule of days off marks the days, a country code in lower case (cn), "
+    "instead of YUELIN_REGION or the locale's; none for no marks"};
+
 // The options given to a command, in the order given; a repeated option
 // keeps every value.
 struct TCliOptions {

@@ -12,7 +12,7 @@ namespace {
 
 // Options that may stand before the command, as git's -C does: they count as
 // the command's own, and a command that does not take one refuses it.
-constexpr TOptionSpec kGlobalOptions[] = {{"--json"}};
+constexpr TOptionSpec kGlobalOptions[] = {{"--json"}, RegionOption};
 
 constexpr int kSummaryColumn = 37;  // where a command's line of the usage starts
 constexpr int kUsageWidth = 80;
@@ -32,21 +32,22 @@ std::string Usage() {
     }
     usage +=
         "\n"
-        "report, terms, lunar, solar and festivals print JSON with --json, which may\n"
-        "also stand before the command. Options may stand anywhere among a command's\n"
-        "arguments; after -- every word is an argument. 'yuelin-cli COMMAND --help'\n"
-        "tells more of each. Dates are of the years 1..9999, Julian up to 1582-10-04\n"
-        "and Gregorian from 1582-10-15; lunar dates of the years -849..2100. Output is\n"
-        "UTF-8.\n"
+        "report, terms, moons, lunar, solar, festivals, today and holidays print JSON\n"
+        "with --json, which may also stand before the command, as may --region CODE\n"
+        "(the region of the schedule of days off: cn, ..., or none). Options may stand\n"
+        "anywhere among a command's arguments; after -- every word is an argument.\n"
+        "'yuelin-cli COMMAND --help' tells more of each. Dates are of the years\n"
+        "1..9999, Julian up to 1582-10-04 and Gregorian from 1582-10-15; lunar dates of\n"
+        "the years -849..2100. Output is UTF-8.\n"
         "\n"
         "Exit status: 0 done; 2 bad input (one line on stderr, nothing on stdout);\n"
-        "1 the output could not be written.\n";
+        "1 the output or an imported file could not be written; workday: 1 a day off.\n";
     return usage;
 }
 
-TCliResult Failed(const std::string& Command, const std::string& Message) {
+TCliResult Failed(const std::string& Command, const std::string& Message, int Status = ExitBadInput) {
     TCliResult r;
-    r.Status = ExitBadInput;
+    r.Status = Status;
     r.Error = "yuelin-cli: " + (Command.empty() ? "" : Command + ": ") + Message + "\n";
     return r;
 }
@@ -97,7 +98,16 @@ TCliResult RunCli(const std::vector<std::string>& Args, const TCliContext& Conte
             streamed.Write = command->Stream(line.Arguments, line.Options, Context);
             return streamed;
         }
+        if (command->Answer != nullptr) {
+            TCommandAnswer answer = command->Answer(line.Arguments, line.Options, Context);
+            TCliResult r = Done(std::move(answer.Out));
+            r.Status = answer.Status;
+            r.Warnings = std::move(answer.Warnings);
+            return r;
+        }
         return Done(command->Run(line.Arguments, line.Options, Context));
+    } catch (const ECliFailure& e) {
+        return Failed(command->Name, e.what(), ExitFailure);
     } catch (const ECliInputError& e) {
         return Failed(command->Name, e.what());
     } catch (const EConvertError& e) {

@@ -13,12 +13,20 @@
 //   festivals [YYYY]                    the year's traditional festivals
 //   today [--format FORMAT] [--waybar]  today's lunar date in one line, for status bars
 //   ics [--years FIRST[-LAST]] ...      an iCalendar feed of festivals, terms, lunar days, anniversaries
+//   holidays [YYYY | --next]            the official schedule of days off (--import FILE adds a year)
+//   workday [YYYY-MM-DD]                whether a day is a working day, as the exit status
 //
-// report, terms, lunar, solar and festivals print a JSON document with --json,
-// which may also stand before the command (yuelin-cli --json lunar ...).
+// report, terms, moons, lunar, solar, festivals, today and holidays print a JSON
+// document with --json, which may also stand before the command (yuelin-cli
+// --json lunar ...), as may --region.
 //
 // RunCli either succeeds with the whole output (or its writer), or fails with
-// one line of error and no output at all. Exit statuses: 0 done, 2 bad input.
+// one line of error and no output at all. Exit statuses: 0 done, 2 bad input,
+// 1 a file that could not be written; workday answers 1 for a day off. An answer may come with warnings for
+// stderr (a schedule file skipped, a year without a schedule); a failure has
+// its one line only. The commands that read the schedule of days off find its
+// files through the context's environment; `holidays --import` writes into the
+// user's folder.
 //
 //   RunCli({"lunar", "2023-03-22"}, context).Out  -> "2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
 //   RunCli({"lunar", "2023-02-29"}, context)      -> Status 2, Error "yuelin-cli: lunar: 2023-02-29 does not exist: ..."
@@ -31,10 +39,12 @@
 #include <string>
 #include <vector>
 
+#include "holidays/HolidaySources.h"
 #include "platform/DateTime.h"
 
 inline constexpr int ExitOk = 0;
-inline constexpr int ExitFailure = 1;   // the output could not be written
+inline constexpr int ExitFailure = 1;   // the output (or an imported file) could not be written
+inline constexpr int ExitNo = 1;        // a command's answer "no": workday on a day off
 inline constexpr int ExitBadInput = 2;  // a bad command, option or argument
 
 struct TCliContext {
@@ -43,6 +53,10 @@ struct TCliContext {
     std::string TodayOverride;  // YYYY-MM-DD that `today` takes for the date, when not empty
     std::int64_t UnixNow = 0;                   // the same moment in seconds since 1970 UTC, for time stamps
     std::optional<std::string> SourceDateEpoch;  // the environment's SOURCE_DATE_EPOCH, when set
+    // Where the schedule of days off is looked up, and its region: the
+    // process's (THolidayEnvironment::OfProcess()) for the program. Left
+    // empty, only the system's data folders are read and nothing is imported.
+    THolidayEnvironment Holidays;
 };
 
 // Writes a command's output to a stream; it finds no more bad input.
@@ -50,9 +64,10 @@ using TCliWriter = std::function<void(std::ostream&)>;
 
 struct TCliResult {
     int Status = ExitOk;
-    std::string Out;    // for stdout, complete
-    std::string Error;  // for stderr: one line ending in "\n", or empty
-    TCliWriter Write;   // for stdout after Out, when the command streams its output
+    std::string Out;       // for stdout, complete
+    std::string Error;     // for stderr when the command fails: one line ending in "\n", or empty
+    std::string Warnings;  // for stderr beside an answer: lines ending in "\n", or empty
+    TCliWriter Write;      // for stdout after Out, when the command streams its output
 };
 
 // Args are the words after the program's name.

@@ -1,6 +1,7 @@
-// yuelin-cli today [--format FORMAT] [--waybar]: today's lunar date in one
-// line, for a status bar.
+// yuelin-cli today [--format FORMAT] [--waybar] [--json]: today's lunar date
+// in one line, for a status bar.
 #include "calendar/CnCalendar.h"
+#include "cli/CliHolidays.h"
 #include "cli/Commands.h"
 #include "calendar/DayTexts.h"
 #include "cli/JsonOutput.h"
@@ -19,6 +20,8 @@ constexpr const char* kDescription =
     "  %A        the lunar year's animal (蛇)\n"
     "  %T        the day's solar term, or nothing\n"
     "  %F        the day's festivals joined by a space, or nothing\n"
+    "  %H        the day's place in the official schedule (國慶節 休息日,\n"
+    "            補班（國慶節）), or nothing on an ordinary day\n"
     "  %%        a percent sign\n"
     "\n"
     "Today is the local date; YUELIN_TODAY=YYYY-MM-DD in the environment, when\n"
@@ -29,30 +32,41 @@ constexpr TOptionSpec kOptions[] = {
     {"--format", "FORMAT", "the line made from FORMAT (above) instead; given twice, the last one counts"},
     {"--waybar", nullptr,
      "one line of JSON instead: {\"text\", \"tooltip\", \"class\"}, the text being the line above, the tooltip "
-     "the day's description (date and weekday, lunar date, day Gan-Zhi, term and its time, festivals; one a "
-     "line) and the class \"festival\", \"term\" or \"plain\""},
+     "the day's description (date and weekday, lunar date, day Gan-Zhi, term and its time, festivals, the "
+     "day off or make-up working day; one a line) and the class \"holiday\" on a day off, else \"festival\", "
+     "\"term\" or \"plain\""},
+    {"--json", nullptr, "the day in full as one JSON document instead, as 'yuelin-cli lunar --json' gives it"},
+    RegionOption,
 };
 
-std::string ShowToday(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
+TCommandAnswer ShowToday(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
     AtMost(Args, 0);
-    TCivilDate date;
-    if (Context.TodayOverride.empty()) {
-        date = CivilToday(Context);
+    const TCivilDate date = TodayOf(Context);
+    try {
         NeedLunarDate(date);
-    } else {
-        try {
-            date = ParseCivilDate(Context.TodayOverride);
-            NeedLunarDate(date);
-        } catch (const ECliInputError& e) {
-            throw ECliInputError(std::string("YUELIN_TODAY: ") + e.what());
-        }
+    } catch (const ECliInputError& e) {
+        if (Context.TodayOverride.empty()) throw;
+        throw ECliInputError(std::string("YUELIN_TODAY: ") + e.what());
     }
-    const TDayFacts facts = DayFactsOf(date);
+    const bool json = Options.Has("--json");
+    if (json && Options.Has("--waybar")) throw ECliInputError("--json and --waybar exclude each other");
+    if (json && Options.Has("--format")) throw ECliInputError("--json and --format exclude each other");
+    const TCliHolidays holidays = LoadCliHolidaysAround(Options, Context, date.Year);
+    TDayFacts facts = DayFactsOf(date);
+    facts.Holiday = holidays.Calendar.StatusOf(date);
+    TCommandAnswer answer;
+    answer.Warnings = holidays.Warnings;
     const std::vector<std::string> formats = Options.ValuesOf("--format");
+    if (json) {
+        answer.Out = LunarJson(facts);
+        return answer;
+    }
     const std::string line = formats.empty() ? DefaultTodayLine(facts) : TodayLine(formats.back(), facts);
     if (Options.Has("--waybar"))
-        return WaybarJson(line, DayDescription(facts, NamesOf()), TodayClass(facts));
-    return line + "\n";
+        answer.Out = WaybarJson(line, DayDescription(facts, NamesOf()), TodayClass(facts));
+    else
+        answer.Out = line + "\n";
+    return answer;
 }
 
 }  // namespace
@@ -63,5 +77,5 @@ constexpr TCommand TodayCommand = {
     .Summary = "today's lunar date, for a status bar",
     .Description = kDescription,
     .Options = kOptions,
-    .Run = ShowToday,
+    .Answer = ShowToday,
 };

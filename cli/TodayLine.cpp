@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kKnown = "%Y %m %d %L %G %A %T %F %%";
+const char* const kKnown = "%Y %m %d %L %G %A %T %F %H %%";
 
 std::string Joined(const std::vector<std::string>& Parts) {
     std::string text;
@@ -58,6 +58,7 @@ std::string TodayLine(const std::string& Format, const TDayFacts& F, const TName
         case 'A': line += Names.Animal(F.Animal); break;
         case 'T': line += F.Term ? Names.Term(F.Term->Term) : ""; break;
         case 'F': line += Joined(FestivalNames(F, Names)); break;
+        case 'H': line += Names.HolidayStatusText(F.Holiday); break;
         case '%': line += '%'; break;
         default:
             throw ECliInputError("unknown placeholder " + Quoted("%" + CharacterAt(Format, i)) +
@@ -80,6 +81,7 @@ std::string DefaultTodayLine(const TDayFacts& F, const TNames& Names) {
 }
 
 std::string TodayClass(const TDayFacts& F) {
+    if (F.Holiday.Day == THolidayDay::Off) return "holiday";
     if (!F.Festivals.Empty()) return "festival";
     return F.Term ? "term" : "plain";
 }

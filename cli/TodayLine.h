@@ -7,6 +7,8 @@
 //              lunar new year, as in the lunar date 乙巳(蛇)年八月十五)
 //   %T         the solar term of the day, or nothing
 //   %F         the day's festivals joined by a space, or nothing
+//   %H         the day's status in the official schedule ("國慶節 休息日",
+//              "補班（國慶節）"), or nothing on an ordinary or uncovered day
 //   %%         a percent sign
 //
 // Any other character after a percent sign, or one at the end, throws
@@ -19,7 +21,7 @@
 //   DefaultTodayLine(DayFactsOf({2020, 12, 7}))         -> "十月廿三 大雪"
 //   DefaultTodayLine(DayFactsOf({2025, 10, 6}))         -> "八月十五 中秋節"
 //   DefaultTodayLine(DayFactsOf({2025, 12, 21}))        -> "冬月初二 冬至節"
-//   TodayClass(DayFactsOf({2025, 10, 6}))               -> "festival"
+//   TodayClass(DayFactsOf({2025, 10, 6}))               -> "festival" ("holiday" with its status filled in)
 #pragma once
 
 #include <string>
@@ -34,6 +36,7 @@ std::string TodayLine(const std::string& Format, const TDayFacts& Facts, const T
 // stands for the term.
 std::string DefaultTodayLine(const TDayFacts& Facts, const TNames& Names = NamesOf());
 
-// "festival" on a festival (whether or not a term falls on it too), else
-// "term" on a term day, else "plain": for a status bar's style sheet.
+// "holiday" on a day off of the official schedule, else "festival" on a
+// festival (whether or not a term falls on it too), else "term" on a term
+// day, else "plain": for a status bar's style sheet.
 std::string TodayClass(const TDayFacts& Facts);

@@ -81,10 +81,14 @@ int main(int argc, char** argv) {
         if (const char* today = std::getenv("YUELIN_TODAY")) context.TodayOverride = today;
         context.UnixNow = std::time(nullptr);
         if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) context.SourceDateEpoch = epoch;
+        context.Holidays = THolidayEnvironment::OfProcess();
         result = RunCli(args, context);
     } catch (const std::exception& e) {
-        result = TCliResult{ExitFailure, {}, std::string("yuelin-cli: ") + e.what() + "\n", {}};
+        result = TCliResult{};
+        result.Status = ExitFailure;
+        result.Error = std::string("yuelin-cli: ") + e.what() + "\n";
     }
+    if (!result.Warnings.empty()) WriteAll(STDERR_FILENO, result.Warnings);
     if (!result.Error.empty()) WriteAll(STDERR_FILENO, result.Error);
     TFdStreamBuf buffer(STDOUT_FILENO);
     std::ostream out(&buffer);

@@ -95,6 +95,16 @@ std::vector<std::pair<TCivilDate, THolidayStatus>> THolidayCalendar::ListedDays(
     return days;
 }
 
+std::vector<std::pair<TCivilDate, THolidayStatus>> THolidayCalendar::NoticeDays(int Year) const {
+    std::vector<std::pair<TCivilDate, THolidayStatus>> days;
+    if (!Covers(Year))
+        return days;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].Day != THolidayDay::Unknown && entries_[i].FileYear == Year)
+            days.emplace_back(CivilDateOf(first_ + static_cast<int>(i)), StatusOfEntry(entries_[i]));
+    return days;
+}
+
 std::vector<THolidayBlock> THolidayCalendar::BlocksOf(int Year) const {
     std::vector<THolidayBlock> blocks;
     // A block may run into the next year (2016-12-31 to 2017-01-02): it is the year's where it starts.

@@ -13,6 +13,7 @@
 //   c.StatusOf({2031, 6, 3})      -> {Unknown}
 //   c.IsWorkingDay({2026, 1, 4})  -> true     c.IsWorkingDay({2031, 6, 3}) -> nullopt
 //   c.NextOffBlock({2026, 9, 1})  -> {2026-09-25, 2026-09-27, 中秋節}
+//   c.NoticeDays(2007).front()    -> {2006-12-30, {Work, YuanDan}}   (with the 2007 file)
 //   c.Years()                     -> {2026}
 #pragma once
 
@@ -52,6 +53,10 @@ public:
     // The listed days of a range, in date order, as (date, status).
     std::vector<std::pair<TCivilDate, THolidayStatus>> ListedDays(const TCivilDate& First,
                                                                   const TCivilDate& Last) const;
+    // The days the file of Year lists, in date order. A notice may list days of
+    // the years next to its own (the 2007 file lists 2006-12-30); a day that a
+    // later year's file lists too is that file's.
+    std::vector<std::pair<TCivilDate, THolidayStatus>> NoticeDays(int Year) const;
     // The blocks of days off and the make-up days that start within the year.
     std::vector<THolidayBlock> BlocksOf(int Year) const;
 

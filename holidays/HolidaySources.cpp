@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace {
 
 std::string Env(const char* Name) {
@@ -41,6 +43,18 @@ std::filesystem::path Under(const std::filesystem::path& Data, const std::string
     return Data / "yuelin" / "holidays" / Region;
 }
 
+// The share folder beside the running program's: from /proc, so that a
+// program run from its build tree or from any install prefix finds its data
+// without being told.
+std::string ProgramDataFolder() {
+    char buffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buffer || buffer[0] != '/')
+        return "";
+    const std::filesystem::path program(std::string(buffer, static_cast<std::size_t>(n)));
+    return (program.parent_path().parent_path() / "share").string();
+}
+
 }  // namespace
 
 THolidayEnvironment THolidayEnvironment::OfProcess() {
@@ -52,6 +66,7 @@ THolidayEnvironment THolidayEnvironment::OfProcess() {
     e.XdgDataHome = Env("XDG_DATA_HOME");
     e.XdgDataDirs = Env("XDG_DATA_DIRS");
     e.Home = Env("HOME");
+    e.ProgramData = ProgramDataFolder();
 #ifdef YUELIN_INSTALLED_DATA
     e.InstalledData = YUELIN_INSTALLED_DATA;
 #endif
@@ -96,6 +111,8 @@ std::vector<std::filesystem::path> HolidayFolders(const std::string& Region, con
     for (std::string dir; std::getline(list, dir, ':');)
         if (!dir.empty() && dir.front() == '/')
             add(Under(std::filesystem::path(dir).lexically_normal(), Region));
+    if (!E.ProgramData.empty() && E.ProgramData.front() == '/')
+        add(Under(std::filesystem::path(E.ProgramData).lexically_normal(), Region));
     if (!E.InstalledData.empty())
         add(Under(std::filesystem::path(E.InstalledData).lexically_normal(), Region));
     for (auto& f : folders)  // "/usr/share/" and "/usr/share" are one folder
@@ -103,14 +120,15 @@ std::vector<std::filesystem::path> HolidayFolders(const std::string& Region, con
     return folders;
 }
 
-THolidayLoad LoadHolidays(const std::vector<std::filesystem::path>& Folders) {
+THolidayLoad LoadHolidays(const std::vector<std::filesystem::path>& Folders, int FirstYear, int LastYear) {
     THolidayLoad load;
     std::map<int, THolidayFile> chosen;  // by year: the first good file
     for (const std::filesystem::path& folder : Folders) {
         std::error_code ec;
         std::vector<std::filesystem::path> files;
         for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-            if (HolidayFileYear(it->path().filename().string()))
+            if (const auto year = HolidayFileYear(it->path().filename().string());
+                year && *year >= FirstYear && *year <= LastYear)
                 files.push_back(it->path());
         std::sort(files.begin(), files.end());
         for (const std::filesystem::path& path : files) {

@@ -9,7 +9,9 @@
 // Files are looked up as the XDG base-directory spec says: first
 // $XDG_DATA_HOME/yuelin/holidays/<region>/ (by default ~/.local/share), then
 // the same under each of $XDG_DATA_DIRS (by default /usr/local/share and
-// /usr/share), then the folder the program was installed with. For each year
+// /usr/share), then the share folder beside the running program's own folder
+// (build/share for build/cli/yuelin-cli, PREFIX/share for PREFIX/bin/yuelin),
+// then the folder the program was installed with. For each year
 // the first folder with a readable, well-formed YYYY.json gives it, so a
 // user's file replaces the shipped one; a malformed file is skipped whole
 // with one line naming it, and the next folder's file of that year is read.
@@ -21,6 +23,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,7 @@ struct THolidayEnvironment {
     std::string Region;  // YUELIN_REGION
     std::string LcAll, LcTime, Lang;
     std::string XdgDataHome, XdgDataDirs, Home;
+    std::string ProgramData;    // <the running program's folder>/../share, or empty
     std::string InstalledData;  // the data folder the program was installed with, or empty
 
     static THolidayEnvironment OfProcess();
@@ -48,5 +52,9 @@ struct THolidayLoad {
     std::vector<std::string> Errors;  // one line per skipped file: "PATH: what is wrong"
 };
 
-// Every YYYY.json of the folders, in their order of precedence.
-THolidayLoad LoadHolidays(const std::vector<std::filesystem::path>& Folders);
+// Every YYYY.json of the folders, in their order of precedence; with years,
+// only the files of FirstYear..LastYear, so that a view of one day reads its
+// year's file and those of the years next to it rather than all of them.
+THolidayLoad LoadHolidays(const std::vector<std::filesystem::path>& Folders,
+                          int FirstYear = std::numeric_limits<int>::min(),
+                          int LastYear = std::numeric_limits<int>::max());

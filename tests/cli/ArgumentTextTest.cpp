@@ -47,4 +47,11 @@ TEST(ArgumentText, ControlsBackslashesAndBadBytesAreEscapedLongWordsCut) {
     }
 }
 
+// A path keeps its length, escaped the same way.
+TEST(ArgumentText, EscapedKeepsTheWholeText) {
+    const std::string folder = "/home/" + Times(100, "節") + "/a\\b\n";
+    EXPECT_EQ(Escaped(folder + "2025.json"), "/home/" + Times(100, "節") + "/a\\\\b\\n2025.json");
+    EXPECT_EQ(Escaped("\x1b\xff"), "\\x1b\\xff");
+}
+
 }  // namespace

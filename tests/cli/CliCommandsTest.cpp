@@ -267,7 +267,7 @@ TEST_F(CliCommands, ErrorLinesQuoteArgumentsEscapedAndCut) {
         {{"terms", longWord}, "terms: year " + std::string(79, '9') + "… is outside 1..9999"},
         {{"lunar", longWord + "\n"}, "lunar: '" + std::string(79, '9') + "…' is not a date: expected YYYY-MM-DD"},
         {{"solar", "2023", "2", "1", "leap\n"}, "solar: expected 'leap' after the day, not 'leap\\n'"},
-        {{"today", "--format", "%\x1b"}, "today: unknown placeholder '%\\x1b' in the format (known: %Y %m %d %L %G %A %T %F %%)"},
+        {{"today", "--format", "%\x1b"}, "today: unknown placeholder '%\\x1b' in the format (known: %Y %m %d %L %G %A %T %F %H %%)"},
         {{"today", "--format", "%L \xff"}, "today: the format is not UTF-8 text"},
         {{"today"}, "today: YUELIN_TODAY: '2025-10-06\\n' is not a date: expected YYYY-MM-DD", "2025-10-06\n"},
         {{"ics", "--years", "2025\n"}, "ics: '2025\\n' is not a year"},
@@ -381,7 +381,8 @@ TEST_F(CliCommands, TodayAfterTheLunarTableIsAnError) {
 }
 
 TEST_F(CliCommands, HelpForEveryCommandAndNothingElseOnItsLine) {
-    for (const char* command : {"report", "month", "terms", "lunar", "solar", "festivals", "today", "ics"}) {
+    for (const char* command :
+         {"report", "month", "terms", "lunar", "solar", "festivals", "today", "ics", "holidays", "workday"}) {
         for (const char* help : {"--help", "-h"}) {
             const TCliResult r = Run({command, help});
             EXPECT_EQ(r.Status, ExitOk);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/LocaleNames.h"
 #include "Subprocess.h"
+#include "TempFolder.h"
 #include "cli/RunCli.h"
 
 namespace {
@@ -75,13 +79,13 @@ TEST_F(CliProgram, BadInputPrintsOneErrorLineNothingElseAndExitsWith2) {
         {{"solar", "2023", "3", "30", "--json"},
          "yuelin-cli: solar: lunar date 2023 3 30 does not exist: that month has 29 days"},
         {{"today", "--format", "%Q"},
-         "yuelin-cli: today: unknown placeholder '%Q' in the format (known: %Y %m %d %L %G %A %T %F %%)"},
+         "yuelin-cli: today: unknown placeholder '%Q' in the format (known: %Y %m %d %L %G %A %T %F %H %%)"},
         {{"today", "--waybar", "--format=%L %年"},
-         "yuelin-cli: today: unknown placeholder '%年' in the format (known: %Y %m %d %L %G %A %T %F %%)"},
+         "yuelin-cli: today: unknown placeholder '%年' in the format (known: %Y %m %d %L %G %A %T %F %H %%)"},
         {{"today", "--format", "100%"}, "yuelin-cli: today: the format ends in a lone '%' (write '%%' for a percent sign)"},
         {{"today", "--format"}, "yuelin-cli: today: option --format needs a value"},
         {{"today", "--waybar=1"}, "yuelin-cli: today: option --waybar takes no value"},
-        {{"today", "--json"}, "yuelin-cli: today: unknown option '--json' (try 'yuelin-cli today --help')"},
+        {{"today", "--json", "--waybar"}, "yuelin-cli: today: --json and --waybar exclude each other"},
         {{"today", "2025-10-06"}, "yuelin-cli: today: too many arguments: '2025-10-06'"},
         {{"today"}, "yuelin-cli: today: YUELIN_TODAY: 'tomorrow' is not a date: expected YYYY-MM-DD",
          {"YUELIN_TODAY=tomorrow"}},
@@ -96,6 +100,21 @@ TEST_F(CliProgram, BadInputPrintsOneErrorLineNothingElseAndExitsWith2) {
         {{"lunar", "2024-01-01\nyuelin-cli: done"},
          "yuelin-cli: lunar: '2024-01-01\\nyuelin-cli: done' is not a date: expected YYYY-MM-DD"},
         {{"\x1b[31mred\x1b[0m"}, "yuelin-cli: unknown command '\\x1b[31mred\\x1b[0m' (try 'yuelin-cli --help')"},
+        {{"workday", "2026-02-30"}, "yuelin-cli: workday: 2026-02-30 does not exist: 2026-02 has 28 days"},
+        {{"workday", "tomorrow"}, "yuelin-cli: workday: 'tomorrow' is not a date: expected YYYY-MM-DD"},
+        {{"workday", "2026-01-04", "2026-01-05"}, "yuelin-cli: workday: too many arguments: '2026-01-05'"},
+        {{"workday"}, "yuelin-cli: workday: YUELIN_TODAY: '2026' is not a date: expected YYYY-MM-DD",
+         {"YUELIN_TODAY=2026"}},
+        {{"holidays", "MMXXVI"}, "yuelin-cli: holidays: 'MMXXVI' is not a year"},
+        {{"holidays", "2026", "--next"}, "yuelin-cli: holidays: --next takes no year"},
+        {{"holidays", "--import", "/nonexistent/2027.json"},
+         "yuelin-cli: holidays: cannot read /nonexistent/2027.json: No such file or directory"},
+        {{"holidays", "--import", "/"}, "yuelin-cli: holidays: cannot read /: Is a directory"},
+        {{"holidays", "--region", "c/n"},
+         "yuelin-cli: holidays: --region: 'c/n' is not a region: expected a country code such as cn, or none"},
+        {{"--region", "c n", "today"},
+         "yuelin-cli: today: --region: 'c n' is not a region: expected a country code such as cn, or none"},
+        {{"--region", "cn", "month"}, "yuelin-cli: month: unknown option '--region' (try 'yuelin-cli month --help')"},
     };
     for (const Row& r : rows) {
         const TProcessResult p = Cli(r.args, r.env);
@@ -199,6 +218,103 @@ TEST_F(CliProgram, OutputThatCannotBeWrittenFailsWithStatus1) {
     EXPECT_EQ(p.Status, 1);
     EXPECT_EQ(std::count(p.Err.begin(), p.Err.end(), '\n'), 1);
     EXPECT_EQ(p.Err.rfind("yuelin-cli: cannot write the output: ", 0), 0u) << p.Err;
+}
+
+// The schedule of days off, as a script sees it: workday's answer in its exit
+// status, the region given explicitly, the user's data in a folder of the
+// test's own and the shipped files found beside the program in the build tree.
+TEST_F(CliProgram, WorkdayAnswersWithItsExitStatus) {
+    TTempFolder data;
+    const std::filesystem::path user = data.Path() / "yuelin" / "holidays" / "cn";
+    std::filesystem::create_directories(user);
+    std::ofstream(user / "2027.json") << R"({"year": 2027, "days": [{"name": "国庆节", "date": "2027-10-01", "isOffDay": true}]})";
+    const std::vector<std::string> env = {"XDG_DATA_HOME=" + data.Path().string(), "YUELIN_REGION=tw"};
+    const std::string noSchedule = "yuelin-cli: workday: no schedule of days off for 2031 in region cn: Monday to "
+                                   "Friday count as working days\n";
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;
+    } rows[] = {
+        {{"workday", "2026-01-04"}, 0, "工作日 (補班 元旦)\n", ""},  // a Sunday at work
+        {{"workday", "2026-10-01"}, 1, "休息日 (國慶節)\n", ""},
+        {{"workday", "2026-03-03"}, 0, "工作日\n", ""},
+        {{"workday", "2026-03-07"}, 1, "休息日\n", ""},  // an ordinary Saturday
+        {{"workday", "2027-10-01"}, 1, "休息日 (國慶節)\n", ""},  // the user's file
+        {{"workday", "2031-06-03"}, 0, "工作日\n", noSchedule},  // a Tuesday by the weekday rule
+        {{"workday", "2031-06-07"}, 1, "休息日\n", noSchedule},  // a Saturday
+        {{"workday", "2026-01-04x"}, 2, "", "yuelin-cli: workday: '2026-01-04x' is not a date: expected YYYY-MM-DD\n"},
+    };
+    for (const Row& r : rows) {
+        std::vector<std::string> args = r.args;
+        args.insert(args.end(), {"--region", "cn"});  // over YUELIN_REGION
+        const TProcessResult p = Cli(args, env);
+        EXPECT_EQ(p.Status, r.status) << Joined(args);
+        EXPECT_EQ(p.Out, r.out) << Joined(args);
+        EXPECT_EQ(p.Err, r.err) << Joined(args);
+    }
+    // Today, from YUELIN_TODAY; a broken file of the user's is named on stderr and the shipped year read.
+    std::ofstream(user / "2026.json") << "{";
+    const TProcessResult p = Cli({"workday", "--region", "cn"}, {env[0], "YUELIN_TODAY=2026-10-01"});
+    EXPECT_EQ(p.Status, 1);
+    EXPECT_EQ(p.Out, "休息日 (國慶節)\n");
+    EXPECT_EQ(p.Err, "yuelin-cli: " + (user / "2026.json").string() + ": not JSON\n");
+}
+
+std::string Contents(const std::filesystem::path& Path) {
+    std::ifstream in(Path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// What an import leaves in the user's folder, file by file.
+std::vector<std::pair<std::string, std::string>> Listing(const std::filesystem::path& Folder) {
+    std::vector<std::pair<std::string, std::string>> files;
+    if (!std::filesystem::exists(Folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder))
+        files.emplace_back(entry.path().filename().string(), Contents(entry.path()));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_F(CliProgram, ImportRefusesABrokenFileAndKeepsTheYearItReplaces) {
+    TTempFolder data, source;
+    const std::vector<std::string> env = {"XDG_DATA_HOME=" + data.Path().string()};
+    const std::filesystem::path user = data.Path() / "yuelin" / "holidays" / "cn";
+    const std::string first = R"({"year": 2027, "days": [{"name": "国庆节", "date": "2027-10-01", "isOffDay": true}]})";
+    const std::string second = R"({"year": 2027, "days": [{"name": "国庆节", "date": "2027-10-02", "isOffDay": true}]})";
+    std::ofstream(source.Path() / "broken.json")
+        << R"({"year": 2027, "days": [{"name": "国庆节", "date": "2027-02-30", "isOffDay": true}]})";
+    std::ofstream(source.Path() / "first.json") << first;
+    std::ofstream(source.Path() / "2027.json") << second;
+
+    // Into no folder yet: refused, and no folder is made.
+    const std::string broken = (source.Path() / "broken.json").string();
+    TProcessResult p = Cli({"holidays", "--import", broken, "--region", "cn"}, env);
+    EXPECT_EQ(p.Status, 2);
+    EXPECT_EQ(p.Out, "");
+    EXPECT_EQ(p.Err, "yuelin-cli: holidays: " + broken + ": day 1: date \"2027-02-30\" does not exist (YYYY-MM-DD)\n");
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "yuelin"));
+
+    p = Cli({"holidays", "--import", (source.Path() / "first.json").string(), "--region", "cn"}, env);
+    EXPECT_EQ(p.Status, 0) << p.Err;
+    EXPECT_EQ(p.Out, "imported the schedule of 2027 into " + (user / "2027.json").string() + "\n");
+    EXPECT_EQ(Cli({"workday", "2027-10-01", "--region", "cn"}, env).Status, 1);
+    const auto afterFirst = Listing(user);
+
+    // Over a year the folder has: refused, and nothing changes.
+    p = Cli({"holidays", "--import", broken, "--region", "cn"}, env);
+    EXPECT_EQ(p.Status, 2);
+    EXPECT_EQ(Listing(user), afterFirst);
+
+    // A good file over it: the old one is kept as the backup.
+    p = Cli({"holidays", "--import", (source.Path() / "2027.json").string(), "--region", "cn"}, env);
+    EXPECT_EQ(p.Status, 0) << p.Err;
+    EXPECT_EQ(Contents(user / "2027.json"), second);
+    EXPECT_EQ(Contents(user / "2027.json.bak"), first);
+    EXPECT_EQ(Cli({"workday", "2027-10-01", "--region", "cn"}, env).Status, 0);  // a Friday no longer off
+    EXPECT_EQ(Cli({"workday", "2027-10-02", "--region", "cn"}, env).Status, 1);
 }
 
 }  // namespace

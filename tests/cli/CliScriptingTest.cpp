@@ -111,6 +111,7 @@ TEST_F(CliScripting, LunarJsonGivesTheDayInFull) {
                         {"term", "null"},
                         {"term_time", "null"},
                         {"festivals", "[]"},
+                        {"holiday", "null"},  // an ordinary day of a year the schedule covers
                         {"description", R"("2023年3月22日 星期三\n農曆癸卯(兔)年閏二月初一\n己卯日\n朔 01:23")"},
                     }));
     const TLeaves midAutumn = Json({"lunar", "--json", "2025-10-06"});
@@ -119,6 +120,10 @@ TEST_F(CliScripting, LunarJsonGivesTheDayInFull) {
     EXPECT_EQ(midAutumn.at("festivals[0]"), R"("中秋節")");
     EXPECT_EQ(midAutumn.count("festivals[1]"), 0u);
     EXPECT_EQ(midAutumn.at("term"), "null");
+    // A day off of the shipped schedule (written 国庆节、中秋节), named in the description too.
+    EXPECT_EQ(midAutumn.at("holiday.status"), R"("off")");
+    EXPECT_EQ(midAutumn.at("holiday.name"), R"("國慶節")");
+    EXPECT_EQ(midAutumn.at("description"), R"("2025年10月6日 星期一\n農曆乙巳(蛇)年八月十五\n戊申日\n中秋節\n國慶節 休息日")");
     const TLeaves snow = Json({"lunar", "2020-12-07", "--json"});
     EXPECT_EQ(snow.at("term"), R"("大雪")");
     EXPECT_EQ(snow.at("term_time"), R"("00:09")");
@@ -154,9 +159,11 @@ TEST_F(CliScripting, TermsJsonHoldsThePlainListsMoments) {
     EXPECT_EQ(y1979.at("[1].time"), R"("24:00")");
 }
 
+// The plain list's dates and names, each with its day's place in the schedule.
 TEST_F(CliScripting, FestivalsJsonHoldsThePlainList) {
     for (const char* year : {"2020", "2023", "2025"}) {
-        const TLeaves festivals = Json({"festivals", year, "--json"});
+        TLeaves festivals = Json({"festivals", year, "--json"});
+        std::erase_if(festivals, [](const auto& Leaf) { return Leaf.first.find(".holiday") != std::string::npos; });
         EXPECT_EQ(festivals, PlainAsLeaves({"festivals", year}, '\t', {"date", "name"})) << year;
         EXPECT_GE(festivals.size(), 2u * 15) << year;
     }
@@ -164,6 +171,15 @@ TEST_F(CliScripting, FestivalsJsonHoldsThePlainList) {
     std::size_t i = 0;
     while (y2025.count(ItemPath("", i, "date")) && y2025.at(ItemPath("", i, "date")) != Quoted("2025-10-06")) ++i;
     EXPECT_EQ(y2025[ItemPath("", i, "name")], Quoted("中秋節"));
+    EXPECT_EQ(y2025[ItemPath("", i, "holiday.status")], Quoted("off"));
+    EXPECT_EQ(y2025[ItemPath("", i, "holiday.name")], Quoted("國慶節"));
+    EXPECT_EQ(y2025[ItemPath("", 0, "date")], Quoted("2025-01-07"));  // 臘八節, an ordinary Tuesday
+    EXPECT_EQ(y2025[ItemPath("", 0, "holiday")], "null");
+    // A year no schedule covers: every festival's holiday is null.
+    for (const auto& [path, value] : Json({"festivals", "2040", "--json"}))
+        if (path.ends_with(".holiday")) {
+            EXPECT_EQ(value, "null") << path;
+        }
 }
 
 // Every line of the report, the first without the carriage return that only
@@ -207,6 +223,12 @@ TEST_F(CliScripting, TodayLineFollowsTheFormatForTheInjectedDate) {
         {"2023-03-22", {"--format", "100%% %%L"}, "100% %L"},
         {"2023-03-22", {"--format", ""}, ""},
         {"2023-03-22", {"--format", "%Y", "--format", "%L"}, "閏二月初一"},  // the last one counts
+        // The day's place in the official schedule.
+        {"2026-10-01", {"--format", "%L|%H"}, "八月廿一|國慶節 休息日"},
+        {"2026-10-10", {"--format", "[%H]"}, "[補班（國慶節）]"},
+        {"2026-03-03", {"--format", "[%H]"}, "[]"},                       // an ordinary day
+        {"2031-06-03", {"--format", "[%H]"}, "[]"},                       // a year without a schedule
+        {"2026-10-01", {"--format", "[%H]", "--region", "none"}, "[]"},  // marks off
     };
     for (const Row& r : rows) {
         std::vector<std::string> args = {"today"};
@@ -225,9 +247,13 @@ TEST_F(CliScripting, TodayForWaybarIsOneLineOfJsonWithTheDescriptionAndAClass) {
         const char* cls;
     } rows[] = {
         {"2023-03-22", "閏二月初一", R"(2023年3月22日 星期三\n農曆癸卯(兔)年閏二月初一\n己卯日\n朔 01:23)", "plain"},
-        {"2025-10-06", "八月十五 中秋節", R"(2025年10月6日 星期一\n農曆乙巳(蛇)年八月十五\n戊申日\n中秋節)", "festival"},
+        // A day off wins over its festival.
+        {"2025-10-06", "八月十五 中秋節", R"(2025年10月6日 星期一\n農曆乙巳(蛇)年八月十五\n戊申日\n中秋節\n國慶節 休息日)",
+         "holiday"},
+        {"2026-10-10", "九月初一", R"(2026年10月10日 星期六\n農曆丙午(馬)年九月初一\n丁巳日\n朔 23:50\n補班（國慶節）)",
+         "plain"},
         {"2020-12-07", "十月廿三 大雪", R"(2020年12月7日 星期一\n農曆庚子(鼠)年十月廿三\n甲申日\n大雪 00:09)", "term"},
-        // A festival wins over a term.
+        // A festival wins over a term; 2030 has no schedule.
         {"2030-04-05", "三月初三 上巳節 清明節",
          R"(2030年4月5日 星期五\n農曆庚戌(狗)年三月初三\n庚午日\n清明 01:41\n上巳節、清明節)", "festival"},
     };

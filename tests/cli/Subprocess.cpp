@@ -15,10 +15,14 @@ extern char** environ;
 namespace {
 
 bool Dropped(const std::string& Entry) {
-    for (const char* name : {"LC_ALL=", "LC_TIME=", "LANG=", "LANGUAGE=", "NO_COLOR=", "TERM="})
+    for (const char* name : {"LC_ALL=", "LC_TIME=", "LANG=", "LANGUAGE=", "NO_COLOR=", "TERM=", "YUELIN_REGION=",
+                             "XDG_DATA_HOME=", "XDG_DATA_DIRS="})
         if (Entry.rfind(name, 0) == 0) return true;
     return false;
 }
+
+// "NAME=" of an entry NAME=value.
+std::string NameOf(const std::string& Entry) { return Entry.substr(0, Entry.find('=') + 1); }
 
 // Reads both descriptors to their end.
 void Drain(int OutFd, int ErrFd, std::string& Out, std::string& Err) {
@@ -53,7 +57,13 @@ TProcessResult RunProcess(const std::vector<std::string>& Argv, const std::vecto
     for (char** e = environ; *e != nullptr; ++e)
         if (!Dropped(*e)) env.emplace_back(*e);
     env.emplace_back("LC_ALL=C.UTF-8");
-    env.insert(env.end(), Extra.begin(), Extra.end());
+    // No user's or system's data: a program finds the schedule of days off beside itself, in the build tree.
+    env.emplace_back("XDG_DATA_HOME=/nonexistent/yuelin-test");
+    env.emplace_back("XDG_DATA_DIRS=/nonexistent/yuelin-test");
+    for (const std::string& entry : Extra) {
+        std::erase_if(env, [&](const std::string& e) { return NameOf(e) == NameOf(entry); });
+        env.push_back(entry);
+    }
     std::vector<char*> envp, argv;
     for (std::string& s : env) envp.push_back(s.data());
     envp.push_back(nullptr);

@@ -2,7 +2,10 @@
 // its exit status and everything it wrote to stdout and stderr.
 //
 // The environment is the test's own, less the locale, colour and terminal
-// variables, plus LC_ALL=C.UTF-8 and the Extra entries ("NAME=value"). With
+// variables and YUELIN_REGION, plus LC_ALL=C.UTF-8, XDG data folders that do
+// not exist (a program of the build tree reads the schedule of days off laid
+// out beside it, not the user's nor the system's) and the Extra entries
+// ("NAME=value"), each replacing the entry of its name. With
 // Terminal, stdout is a pseudo-terminal (whose line discipline turns "\n" into
 // "\r\n"); else it is a pipe.
 //

@@ -126,6 +126,25 @@ TEST(ShippedHolidays, BlocksAndTheNextOne) {
     EXPECT_NE(c.BlocksOf(2017).front().First, (TCivilDate{2017, 1, 1}));
 }
 
+// A year's notice lists its days whatever year they fall in; the day of a
+// neighbouring notice is not the year's.
+TEST(ShippedHolidays, ANoticesDaysAreTheDaysItsFileLists) {
+    const THolidayCalendar& c = Shipped().Calendar;
+    const auto of2007 = c.NoticeDays(2007);
+    ASSERT_GE(of2007.size(), 2u);
+    EXPECT_EQ(of2007[0].first, (TCivilDate{2006, 12, 30}));
+    EXPECT_EQ(of2007[0].second, (THolidayStatus{THolidayDay::Work, THoliday::YuanDan, {}}));
+    EXPECT_EQ(of2007[1].first, (TCivilDate{2006, 12, 31}));
+    EXPECT_EQ(of2007.back().first.Year, 2007);
+    // 2018-12-29..31 belong to the 2019 notice, not to 2018's.
+    const auto of2018 = c.NoticeDays(2018);
+    EXPECT_EQ(of2018.front().first, (TCivilDate{2017, 12, 30}));
+    EXPECT_LT(of2018.back().first, (TCivilDate{2018, 12, 29}));
+    EXPECT_EQ(c.NoticeDays(2019).front().first, (TCivilDate{2018, 12, 29}));
+    EXPECT_TRUE(c.NoticeDays(2006).empty());
+    EXPECT_TRUE(c.NoticeDays(2031).empty());
+}
+
 TEST(HolidayFiles, MalformedFilesAreSkippedWholeWithOneLine) {
     struct TCase {
         const char* What;
@@ -201,6 +220,22 @@ TEST(HolidaySources, AUsersFileReplacesTheShippedYearAndAddsNewOnes) {
     EXPECT_EQ(c.StatusOf({2025, 10, 1}).Day, THolidayDay::Off);
 }
 
+// A view of one day reads the files of its year and the years next to it:
+// a file outside the range is neither read nor reported.
+TEST(HolidaySources, ARangeOfYearsReadsTheirFilesAlone) {
+    TTempFolder home;
+    Write(home.Path() / "2024.json", "{broken");
+    Write(home.Path() / "2029.json", "{broken");
+    const THolidayLoad load = LoadHolidays({home.Path(), ShippedFolder}, 2025, 2027);
+    EXPECT_TRUE(load.Errors.empty()) << load.Errors.front();
+    EXPECT_EQ(load.Calendar.Years(), (std::vector<int>{2025, 2026}));
+    EXPECT_EQ(load.Calendar.StatusOf({2026, 10, 1}).Day, THolidayDay::Off);
+    EXPECT_EQ(load.Calendar.StatusOf({2024, 10, 1}).Day, THolidayDay::Unknown);
+    const THolidayLoad wider = LoadHolidays({home.Path(), ShippedFolder}, 2024, 2029);
+    EXPECT_EQ(wider.Errors.size(), 2u);
+    EXPECT_TRUE(wider.Calendar.Covers(2024));  // the shipped file, after the broken one of the user's
+}
+
 TEST(HolidaySources, FoldersFollowTheXdgDefaults) {
     THolidayEnvironment env;
     env.Home = "/home/a";
@@ -214,8 +249,30 @@ TEST(HolidaySources, FoldersFollowTheXdgDefaults) {
     env.InstalledData = "/usr/share";
     EXPECT_EQ(HolidayFolders("cn", env), (std::vector<fs::path>{"/home/a/.local/share/yuelin/holidays/cn",
                                                                 "/usr/share/yuelin/holidays/cn"}));
+    // The share folder beside the program's comes after the XDG folders.
+    env.ProgramData = "/work/build/cli/../share";
+    env.InstalledData = "/opt/y/share";
+    EXPECT_EQ(HolidayFolders("cn", env), (std::vector<fs::path>{"/home/a/.local/share/yuelin/holidays/cn",
+                                                                "/usr/share/yuelin/holidays/cn",
+                                                                "/work/build/share/yuelin/holidays/cn",
+                                                                "/opt/y/share/yuelin/holidays/cn"}));
     EXPECT_TRUE(HolidayFolders("", env).empty());
     EXPECT_TRUE(HolidayFolders("../x", env).empty());
+}
+
+// This test program lies in build/tests/, so its share folder is the build's,
+// where the shipped files are laid out: a program run from the build tree
+// finds them without any XDG folder.
+TEST(HolidaySources, TheRunningProgramsShareFolderIsFound) {
+    const THolidayEnvironment env = THolidayEnvironment::OfProcess();
+    ASSERT_FALSE(env.ProgramData.empty());
+    EXPECT_EQ(fs::weakly_canonical(env.ProgramData), fs::weakly_canonical(YUELIN_BUILD_DATA));
+    THolidayEnvironment alone;
+    alone.ProgramData = env.ProgramData;
+    alone.XdgDataDirs = "/nonexistent";
+    const THolidayLoad load = LoadHolidays(HolidayFolders("cn", alone));
+    EXPECT_TRUE(load.Calendar.Covers(2026));
+    EXPECT_EQ(load.Calendar.StatusOf({2026, 10, 1}).Day, THolidayDay::Off);
 }
 
 TEST(HolidaySources, TheRegionComesFromTheLocaleUnlessChosen) {
