@@ -2,6 +2,7 @@
 // free lookups of the library, which are the Traditional words.
 #include "calendar/Names.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -129,6 +130,9 @@ struct TNames::TTables {
     const std::array<std::string, HolidayCount>& Holidays;
     std::string DayOff, WorkingDay, MakeUpWorkday, OffBadge, WorkBadge;
     const char *MakeUpOpen, *MakeUpClose;  // around the holiday a make-up day serves
+    std::string Leave;
+    const char *EventOpen, *EventClose;  // an event's count of days, or a make-up day's holiday
+    const char* DaysUnit;                // after the count: " 天"
 };
 
 namespace {
@@ -140,6 +144,7 @@ const TNames::TTables kTraditionalTables = {
     "這一天不存在：1582年改曆，10月4日之後是10月15日",
     {"朔", "望"},
     HolidayTexts, "休息日", "工作日", "補班", "休", "班", "（", "）",
+    "休假", " (", ")", " 天",
 };
 const TNames kTraditional(kTraditionalTables);
 }  // namespace
@@ -219,6 +224,36 @@ std::string TNames::HolidayStatusText(const THolidayStatus& S) const {
     if (S.Day == THolidayDay::Work)
         return name.empty() ? t_.MakeUpWorkday : t_.MakeUpWorkday + t_.MakeUpOpen + name + t_.MakeUpClose;
     return {};
+}
+
+const std::string& TNames::Leave() const { return t_.Leave; }
+
+namespace {
+std::string InForm(const std::string& Word, TNames::TWordForm Form) { return Form ? Form(Word) : Word; }
+}  // namespace
+
+// A canonical holiday's name in the feed's form; a name as written stays as it is.
+std::string TNames::HolidayInForm(const THolidayStatus& S, TWordForm Form) const {
+    return S.Holiday == THoliday::Other ? S.Written : InForm(Holiday(S.Holiday), Form);
+}
+
+std::string TNames::OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days, TWordForm Form) const {
+    std::vector<std::string> names;
+    for (const THolidayStatus& s : Holidays) {
+        std::string name = HolidayInForm(s, Form);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : t_.ListSeparator) + name;
+    if (!text.empty()) text += ' ';
+    return text + InForm(t_.Leave, Form) + t_.EventOpen + std::to_string(Days) + t_.DaysUnit + t_.EventClose;
+}
+
+std::string TNames::MakeUpDayText(const THolidayStatus& S, TWordForm Form) const {
+    const std::string name = HolidayInForm(S, Form);
+    const std::string word = InForm(t_.MakeUpWorkday, Form);
+    return name.empty() ? word : word + t_.EventOpen + name + t_.EventClose;
 }
 
 void BuildGanZhiTexts() {

@@ -13,11 +13,14 @@
 //   names.LunarYear(2024) -> "甲辰(龍)年"     names.Weekday(1) -> "一"
 //   names.Festival(TFestival::ZhongQiu) -> "中秋節"   names.FestivalShort(TFestival::ZhongQiu) -> "中秋"
 //   names.HolidayStatusText({THolidayDay::Work, THoliday::GuoQing}) -> "補班（國慶節）"
+//   names.OffBlockText({{THolidayDay::Off, THoliday::GuoQing}}, 7) -> "國慶節 休假 (7 天)"
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "calendar/Festival.h"
 #include "calendar/CnCalendar.h"
@@ -60,6 +63,16 @@ public:
     const std::string& WorkBadge() const;      // "班"
     // A day's status as one phrase: "國慶節 休息日", "補班（國慶節）"; empty when ordinary or unknown.
     std::string HolidayStatusText(const THolidayStatus& Status) const;
+    const std::string& Leave() const;  // "休假": days off in a row, as a calendar event names them
+    // How a feed writes this table's words (its simplified characters, say); names as a file writes them
+    // are never passed through it.
+    using TWordForm = std::string (*)(std::string_view Word);
+    // A block of days off named by its holidays, each once, in order: "國慶節 休假 (7 天)",
+    // "中秋節、國慶節 休假 (8 天)"; "休假 (3 天)" without a name.
+    std::string OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days,
+                             TWordForm Form = nullptr) const;
+    // A make-up working day as an event names it: "補班 (國慶節)"; "補班" without a name.
+    std::string MakeUpDayText(const THolidayStatus& Status, TWordForm Form = nullptr) const;
     // The fetus god's place and direction on a day of this Gan-Zhi.
     std::string FetusGod(int DayGanZhi) const;
 
@@ -82,6 +95,8 @@ public:
     explicit TNames(const TTables& Tables) : t_(Tables) {}
 
 private:
+    std::string HolidayInForm(const THolidayStatus& Status, TWordForm Form) const;
+
     const TTables& t_;
 };
 

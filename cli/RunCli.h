@@ -12,7 +12,7 @@
 //   solar LUNAR-YEAR MONTH DAY [leap]   a lunar date's civil date
 //   festivals [YYYY]                    the year's traditional festivals
 //   today [--format FORMAT] [--waybar]  today's lunar date in one line, for status bars
-//   ics [--years FIRST[-LAST]] ...      an iCalendar feed of festivals, terms, lunar days, anniversaries
+//   ics [--years FIRST[-LAST]] ...      an iCalendar feed of festivals, terms, lunar days, anniversaries, days off
 //
 // report, terms, lunar, solar and festivals print a JSON document with --json,
 // which may also stand before the command (yuelin-cli --json lunar ...).
@@ -43,6 +43,10 @@ struct TCliContext {
     std::string TodayOverride;  // YYYY-MM-DD that `today` takes for the date, when not empty
     std::int64_t UnixNow = 0;                   // the same moment in seconds since 1970 UTC, for time stamps
     std::optional<std::string> SourceDateEpoch;  // the environment's SOURCE_DATE_EPOCH, when set
+    // Takes a line for stderr that does not stop the command (a holiday file
+    // skipped, a year without a schedule), without the program's name or the
+    // line's end; unset, such lines are dropped.
+    std::function<void(const std::string& Line)> Note;
 };
 
 // Writes a command's output to a stream; it finds no more bad input.

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
         if (const char* today = std::getenv("YUELIN_TODAY")) context.TodayOverride = today;
         context.UnixNow = std::time(nullptr);
         if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) context.SourceDateEpoch = epoch;
+        context.Note = [](const std::string& Line) { WriteAll(STDERR_FILENO, "yuelin-cli: " + Line + "\n"); };
         result = RunCli(args, context);
     } catch (const std::exception& e) {
         result = TCliResult{ExitFailure, {}, std::string("yuelin-cli: ") + e.what() + "\n", {}};

@@ -50,9 +50,17 @@ void Drain(int OutFd, int ErrFd, std::string& Out, std::string& Err) {
 TProcessResult RunProcess(const std::vector<std::string>& Argv, const std::vector<std::string>& Extra,
                           bool Terminal) {
     std::vector<std::string> env;
+    // An entry of Extra stands in for the test's own of that name: the
+    // program would read whichever comes first.
+    const auto given = [&Extra](const std::string& Entry) {
+        const std::string name = Entry.substr(0, Entry.find('=') + 1);
+        for (const std::string& x : Extra)
+            if (x.rfind(name, 0) == 0) return true;
+        return false;
+    };
     for (char** e = environ; *e != nullptr; ++e)
-        if (!Dropped(*e)) env.emplace_back(*e);
-    env.emplace_back("LC_ALL=C.UTF-8");
+        if (!Dropped(*e) && !given(*e)) env.emplace_back(*e);
+    if (!given("LC_ALL=")) env.emplace_back("LC_ALL=C.UTF-8");
     env.insert(env.end(), Extra.begin(), Extra.end());
     std::vector<char*> envp, argv;
     for (std::string& s : env) envp.push_back(s.data());

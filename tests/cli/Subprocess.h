@@ -2,7 +2,8 @@
 // its exit status and everything it wrote to stdout and stderr.
 //
 // The environment is the test's own, less the locale, colour and terminal
-// variables, plus LC_ALL=C.UTF-8 and the Extra entries ("NAME=value"). With
+// variables, plus LC_ALL=C.UTF-8 and the Extra entries ("NAME=value"), each
+// in place of the test's own of its name. With
 // Terminal, stdout is a pseudo-terminal (whose line discipline turns "\n" into
 // "\r\n"); else it is a pipe.
 //
