@@ -10,7 +10,8 @@
 // What RunCli promises for any words: it returns (a sanitizer or an escaped
 // exception is a crash); status 0 with an answer (stdout text or a stream
 // that writes some) and no error, or status 2 with one error line and no
-// answer; stdout and stderr UTF-8; the error line one line with no control
+// answer; stdout and stderr UTF-8; the error line, and each line noted
+// beside a good answer (a holiday file skipped), one line with no control
 // character but its end.
 #include <cstdint>
 #include <cstdio>
@@ -21,53 +22,9 @@
 #include <vector>
 
 #include "cli/RunCli.h"
+#include "fuzz/TextChecks.h"
 
 namespace {
-
-// Whether Text is UTF-8: shortest forms, no surrogates, nothing past U+10FFFF.
-// Written apart from the command line's own reading, to check it.
-bool ValidUtf8(std::string_view Text) {
-    std::size_t i = 0;
-    while (i < Text.size()) {
-        const unsigned char b = static_cast<unsigned char>(Text[i]);
-        std::size_t length;
-        char32_t c, least;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            length = 2, c = b & 0x1F, least = 0x80;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3, c = b & 0x0F, least = 0x800;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4, c = b & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + length > Text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const unsigned char t = static_cast<unsigned char>(Text[i + k]);
-            if ((t & 0xC0) != 0x80) return false;
-            c = (c << 6) | (t & 0x3F);
-        }
-        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
-}
-
-// One line and nothing a terminal would act on: no C0 control but the final
-// newline, no DEL, no C1 control.
-bool OneQuietLine(std::string_view Line) {
-    if (Line.empty() || Line.back() != '\n') return false;
-    Line.remove_suffix(1);
-    for (std::size_t i = 0; i < Line.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(Line[i]);
-        if (b < 0x20 || b == 0x7F) return false;
-        if (b == 0xC2 && i + 1 < Line.size() && static_cast<unsigned char>(Line[i + 1]) < 0xA0) return false;
-    }
-    return true;
-}
 
 // Keeps what a streaming command writes, up to a limit; past it the stream
 // fails, as a full disk would, and the feed stops at the year's end.
@@ -122,6 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     context.Now = ComposeDateTime(day, time);
     context.UnixNow = static_cast<std::int64_t>((day - EncodeDate(1970, 1, 1) + time) * 86400);
     context.Colour = (flags & 4) != 0;
+    context.Note = [](const std::string& Line) {
+        if (!ValidUtf8(Line) || !OneQuietLine(Line + "\n")) {
+            std::fprintf(stderr, "RunCli broke its promise: a noted line that is not one quiet line: %s\n", Line.c_str());
+            std::abort();
+        }
+    };
     std::size_t first = 0;
     if ((flags & 1) != 0 && first < words.size()) context.TodayOverride = words[first++];
     if ((flags & 2) != 0 && first < words.size()) context.SourceDateEpoch = words[first++];
