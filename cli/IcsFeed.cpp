@@ -168,7 +168,7 @@ private:
         return blocks;
     }
 
-    void Holiday(const THolidayBlock& B) {
+    void HolidayEvent(const THolidayBlock& B) {
         const int number = StandardDayNumber(B.First.Year, B.First.Month, B.First.Day);
         TGregorianDate date;
         if (!GregorianDateOf(number, date)) return;
@@ -230,7 +230,7 @@ private:
         auto next = dated.begin();
         const std::vector<THolidayBlock> blocks = HolidayBlocks(Year);
         auto block = blocks.begin();
-        for (; block != blocks.end() && block->First.Year < Year; ++block) Holiday(*block);
+        for (; block != blocks.end() && block->First.Year < Year; ++block) HolidayEvent(*block);
         for (int m = 1; m <= 12; ++m)
             for (int d = 1, days = MonthDayCount(Year, m); d <= days; ++d) {
                 if (CalendarKindOf(Year, m, d) == TCalendarKind::Gap) continue;
@@ -246,7 +246,7 @@ private:
                     for (TFestival festival : facts.Festivals.All())
                         AllDay("festival", std::to_string(static_cast<int>(festival)), number, date,
                                Name(NamesOf().Festival(festival)), "", "節日");
-                for (; block != blocks.end() && block->First <= TCivilDate{Year, m, d}; ++block) Holiday(*block);
+                for (; block != blocks.end() && block->First <= TCivilDate{Year, m, d}; ++block) HolidayEvent(*block);
                 for (; next != dated.end() && next->Number <= number; ++next) {
                     if (next->Number < number) continue;  // a day without a Gregorian date
                     if (next->Minute >= 0)
