@@ -6,12 +6,13 @@ CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Release
 SANITIZE_BUILD ?= build-asan
 SANITIZE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
                   -DYUELIN_SANITIZE=ON -DYUELIN_BENCH=OFF
-# The calendar library and the command line under libFuzzer (clang); `make
-# fuzz` and `make fuzz-cli` run them this long.
+# The calendar library, the command line and the holiday files' loader under
+# libFuzzer (clang); `make fuzz`, `make fuzz-cli` and `make fuzz-holidays` run
+# them this long.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 
-.PHONY: all bootstrap build run test test-plain test-sanitize test-fuzz sanitize-build fuzz-build fuzz fuzz-cli bench verify package clean FORCE
+.PHONY: all bootstrap build run test test-plain test-sanitize test-fuzz sanitize-build fuzz-build fuzz fuzz-cli fuzz-holidays bench verify package clean FORCE
 
 all: build
 
@@ -46,8 +47,8 @@ run: bootstrap $(BUILD)/build.ninja
 
 # Every test in the plain build, then every test again under the sanitizers
 # (less the long comparisons of the library's fast forms), then a short
-# fuzzing run of the library and one of the command line; one after the
-# other, each on both cores.
+# fuzzing run of the library, one of the command line and one of the holiday
+# files' loader; one after the other, each on both cores.
 test: build
 	@$(MAKE) --no-print-directory test-plain
 	@$(MAKE) --no-print-directory test-sanitize
@@ -88,6 +89,13 @@ fuzz: fuzz-build
 fuzz-cli: fuzz-build
 	./$(FUZZ_BUILD)/cli_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=256 -dict=fuzz/cli.dict \
 	  -artifact_prefix=$(FUZZ_BUILD)/artifacts/cli- -print_final_stats=1 $(FUZZ_BUILD)/cli-corpus fuzz/cli-corpus
+
+# The same for the holiday files' loader: new inputs go to
+# $(FUZZ_BUILD)/holiday-corpus, a failing one to $(FUZZ_BUILD)/artifacts/holiday-*.
+fuzz-holidays: fuzz-build
+	./$(FUZZ_BUILD)/holiday_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=4096 \
+	  -dict=fuzz/holiday.dict -artifact_prefix=$(FUZZ_BUILD)/artifacts/holiday- -print_final_stats=1 \
+	  $(FUZZ_BUILD)/holiday-corpus fuzz/holiday-corpus
 
 # Every benchmark program, a few repetitions each, medians reported.
 bench: build

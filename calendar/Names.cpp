@@ -2,6 +2,7 @@
 // lookups of the library, which are the Traditional words.
 #include "calendar/Names.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -48,6 +49,9 @@ struct TNames::TTables {
     TWords<60> FetusGods;  // by the day's Gan-Zhi
     std::string DayOff, WorkingDay, MakeUpWorkday, OffBadge, WorkBadge;
     std::string NoSchedule;  // a year no schedule covers
+    std::string Leave;       // days off in a row, as a calendar event names them
+    std::string EventOpen, EventClose;  // around an event's count of days, or a make-up day's holiday
+    std::string DaysUnit;               // after the count: " 天"
     std::string ListSeparator, NeverWas;
     // Phrases, with {0}, {1}, ... standing for their parts in this language's order.
     std::string LunarDatePattern;        // {0} month, {1} day
@@ -166,6 +170,10 @@ void SetChineseWords(TNames::TTables& t) {
     t.DayOffPattern = "{0} {1}";
     t.MakeUpPattern = "{1}（{0}）";
     t.ListSeparator = "、";
+    t.Leave = "休假";
+    t.EventOpen = " (";
+    t.EventClose = ")";
+    t.DaysUnit = " 天";
     t.OffBadge = "休";
     t.WorkBadge = "班";
     t.MoonPhases = {"朔", "望"};
@@ -332,6 +340,10 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
     t.OffBadge = "Off";
     t.WorkBadge = "Work";
     t.ListSeparator = ", ";
+    t.Leave = "holiday";
+    t.EventOpen = " (";
+    t.EventClose = ")";
+    t.DaysUnit = " days";
     t.NeverWas = "This day never was: in the reform of 1582, 15 October followed 4 October";
     t.LunarDatePattern = "{1} of the {0}";
     t.LunarYearPattern = "Year of the {1} {0}";
@@ -484,6 +496,36 @@ std::string TNames::HolidayStatusText(const THolidayStatus& S) const {
     if (S.Day == THolidayDay::Work)
         return name.empty() ? t_.MakeUpWorkday : Fill(t_.MakeUpPattern, {name, t_.MakeUpWorkday});
     return {};
+}
+
+const std::string& TNames::Leave() const { return t_.Leave; }
+
+namespace {
+std::string InForm(const std::string& Word, TNames::TWordForm Form) { return Form ? Form(Word) : Word; }
+}  // namespace
+
+// A canonical holiday's name in the feed's form; a name as written stays as it is.
+std::string TNames::HolidayInForm(const THolidayStatus& S, TWordForm Form) const {
+    return S.Holiday == THoliday::Other ? S.Written : InForm(Holiday(S.Holiday), Form);
+}
+
+std::string TNames::OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days, TWordForm Form) const {
+    std::vector<std::string> names;
+    for (const THolidayStatus& s : Holidays) {
+        std::string name = HolidayInForm(s, Form);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : t_.ListSeparator) + name;
+    if (!text.empty()) text += ' ';
+    return text + InForm(t_.Leave, Form) + t_.EventOpen + std::to_string(Days) + t_.DaysUnit + t_.EventClose;
+}
+
+std::string TNames::MakeUpDayText(const THolidayStatus& S, TWordForm Form) const {
+    const std::string name = HolidayInForm(S, Form);
+    const std::string word = InForm(t_.MakeUpWorkday, Form);
+    return name.empty() ? word : word + t_.EventOpen + name + t_.EventClose;
 }
 
 // The tables build themselves on first use; this only makes it happen now.

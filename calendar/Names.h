@@ -46,11 +46,14 @@
 //   en.LunarMonth(6, true) -> "leap 6th month"   en.LunarMonthShort(6, true) -> "Leap 6th"
 //   en.GanZhi(0) -> "甲子 (jiǎzǐ)"           en.DateAndWeekday({2025, 10, 6}, 1) -> "Monday, 6 October 2025"
 //   en.HolidayStatusText({THolidayDay::Off, THoliday::GuoQing}) -> "Day off (National Day)"
+//   names.OffBlockText({{THolidayDay::Off, THoliday::GuoQing}}, 7) -> "國慶節 休假 (7 天)"
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "calendar/CnCalendar.h"
 #include "calendar/Festival.h"
@@ -105,6 +108,16 @@ public:
     const std::string& NoSchedule() const;     // "尚無放假安排": a year no schedule covers
     // A day's status as one phrase: "國慶節 休息日", "補班（國慶節）"; empty when ordinary or unknown.
     std::string HolidayStatusText(const THolidayStatus& Status) const;
+    const std::string& Leave() const;  // "休假": days off in a row, as a calendar event names them
+    // How a feed writes this table's words (its simplified characters, say); names as a file writes them
+    // are never passed through it.
+    using TWordForm = std::string (*)(std::string_view Word);
+    // A block of days off named by its holidays, each once, in order: "國慶節 休假 (7 天)",
+    // "中秋節、國慶節 休假 (8 天)"; "休假 (3 天)" without a name.
+    std::string OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days,
+                             TWordForm Form = nullptr) const;
+    // A make-up working day as an event names it: "補班 (國慶節)"; "補班" without a name.
+    std::string MakeUpDayText(const THolidayStatus& Status, TWordForm Form = nullptr) const;
     // The fetus god's place and direction on a day of this Gan-Zhi.
     const std::string& FetusGod(int DayGanZhi) const;
     const std::string& EventKind(TEventKind Kind) const;  // "節氣", "Solar term"
@@ -145,6 +158,8 @@ public:
     explicit TNames(const TTables& Tables) : t_(Tables) {}
 
 private:
+    std::string HolidayInForm(const THolidayStatus& Status, TWordForm Form) const;
+
     const TTables& t_;
 };
 

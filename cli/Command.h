@@ -43,8 +43,10 @@ struct TCommand {
     TOptionTable Options;
     // The whole output, from the arguments and options read by the table.
     std::string (*Run)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) = nullptr;
-    // Instead of Run, for output too large to hold: checks everything, then hands back the writer.
-    TCliWriter (*Stream)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) = nullptr;
+    // Instead of Run, for output too large to hold: checks everything, then hands back the writer;
+    // lines for stderr beside it (ending in "\n") go to Warnings.
+    TCliWriter (*Stream)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context,
+                         std::string& Warnings) = nullptr;
     // Instead of Run, for an answer with its own exit status or with warnings.
     TCommandAnswer (*Answer)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) = nullptr;
 };

@@ -2,10 +2,13 @@
 // (IcsFeed). Every option is checked before the writer is handed back, so
 // that bad input leaves nothing on stdout.
 #include <algorithm>
+#include <memory>
 
 #include "cli/ArgumentText.h"
+#include "cli/CliHolidays.h"
 #include "cli/Commands.h"
 #include "cli/IcsFeed.h"
+#include "holidays/HolidaySources.h"
 
 namespace {
 
@@ -15,8 +18,8 @@ constexpr const char* kDescription =
     "\n"
     "  yuelin-cli ics --years 2025-2030 --anniversary L4-10:阿公生日 > yuelin.ics\n"
     "\n"
-    "Without --festivals, --terms, --lunar-days or --anniversary the file holds the\n"
-    "festivals and the terms.\n"
+    "Without --festivals, --terms, --lunar-days, --anniversary or --holidays the\n"
+    "file holds the festivals and the terms.\n"
     "\n"
     "An anniversary gives one all-day event for every lunar year whose date falls\n"
     "in the years asked for:\n"
@@ -27,6 +30,14 @@ constexpr const char* kDescription =
     "    years that have a leap month of that number.\n"
     "Calendars cannot repeat an event by the lunar calendar themselves (RFC 7529's\n"
     "RSCALE, which most ignore), so each year's date is written out.\n"
+    "\n"
+    "--holidays adds the official schedule of days off, from the files the window\n"
+    "reads for the region:\n"
+    "  - each block of days off in a row is one all-day event, with CATEGORIES 休假:\n"
+    "    \"國慶節 休假 (7 天)\";\n"
+    "  - each make-up working day is one, with CATEGORIES 補班: \"補班 (國慶節)\".\n"
+    "A year without a schedule file gets no such events, and a line on stderr says\n"
+    "so.\n"
     "\n"
     "Events never mark you busy, and each keeps its UID from run to run, so that\n"
     "importing a newer file replaces events instead of doubling them. DTSTAMP is\n"
@@ -42,7 +53,9 @@ constexpr TOptionSpec kOptions[] = {
     {"--anniversary", "M-D:NAME",
      "a lunar birthday or memorial day, NAME on lunar month M (1..12, L or 閏 before it for a leap month), day D "
      "(1..30); may be given again for more"},
+    {"--holidays", nullptr, "the official days off, a block of them as one event, and the make-up working days"},
     {"--simplified", nullptr, "the calendar's names in simplified characters (中秋节, 惊蛰, 闰四月); NAMEs stay as written"},
+    RegionOption,
 };
 
 
@@ -68,7 +81,47 @@ std::int64_t StampOf(const TCliContext& Context) {
     return seconds;
 }
 
-TCliWriter Ics(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
+// "2027-2030", "2001, 2003-2005": the years of a sorted list, runs joined.
+std::string YearRuns(const std::vector<int>& Years) {
+    std::string text;
+    for (std::size_t i = 0; i < Years.size();) {
+        std::size_t j = i;
+        while (j + 1 < Years.size() && Years[j + 1] == Years[j] + 1) ++j;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(Years[i]);
+        if (j > i) {
+            text += '-';
+            text += std::to_string(Years[j]);
+        }
+        i = j + 1;
+    }
+    return text;
+}
+
+// The region's schedule, read as the window reads it. Each skipped file and
+// the years asked for without a file are a warning, and the feed goes on
+// without them.
+std::shared_ptr<const THolidayCalendar> LoadSchedule(const TIcsRequest& Request, std::string& Region,
+                                                     const TCliOptions& Options, const TCliContext& Context,
+                                                     std::string& Warnings) {
+    TCliHolidays load = LoadCliHolidays(Options, Context);
+    Region = load.Region;
+    Warnings += load.Warnings;
+    if (Region.empty()) {
+        Warnings += "yuelin-cli: ics: no official holidays: the holiday region is none (--region, YUELIN_REGION, "
+                    "or a locale without a territory)\n";
+    } else {
+        std::vector<int> missing;
+        for (int year = Request.FirstYear; year <= Request.LastYear; ++year)
+            if (!load.Calendar.Covers(year)) missing.push_back(year);
+        if (!missing.empty())
+            Warnings += "yuelin-cli: ics: no official holiday schedule for " + YearRuns(missing) + " (region " +
+                        Region + ")\n";
+    }
+    return std::make_shared<const THolidayCalendar>(std::move(load.Calendar));
+}
+
+TCliWriter Ics(const TWords& Args, const TCliOptions& Options, const TCliContext& Context, std::string& Warnings) {
     if (!Args.empty())
         throw ECliInputError("unexpected argument " + Quoted(Args[0]) + ": the years are given with --years");
     TIcsRequest request;
@@ -90,11 +143,19 @@ TCliWriter Ics(const TWords& Args, const TCliOptions& Options, const TCliContext
     request.Festivals = Options.Has("--festivals");
     request.Terms = Options.Has("--terms");
     request.LunarDays = Options.Has("--lunar-days");
-    if (!request.Festivals && !request.Terms && !request.LunarDays && request.Anniversaries.empty())
+    const bool holidays = Options.Has("--holidays");
+    if (!request.Festivals && !request.Terms && !request.LunarDays && request.Anniversaries.empty() && !holidays)
         request.Festivals = request.Terms = true;
     request.Simplified = Options.Has("--simplified");
     request.Stamp = StampOf(Context);
-    return [request](std::ostream& Out) { WriteIcsFeed(Out, request); };
+    // Read last, once every word is known good, so that bad input notes nothing.
+    if (holidays) CliHolidayEnvironment(Options, Context);  // a bad --region is bad input
+    std::shared_ptr<const THolidayCalendar> schedule;
+    if (holidays) {
+        schedule = LoadSchedule(request, request.Region, Options, Context, Warnings);
+        request.Holidays = schedule.get();
+    }
+    return [request, schedule](std::ostream& Out) { WriteIcsFeed(Out, request); };
 }
 
 }  // namespace
@@ -102,7 +163,7 @@ TCliWriter Ics(const TWords& Args, const TCliOptions& Options, const TCliContext
 constexpr TCommand IcsCommand = {
     .Name = "ics",
     .Synopsis = "[--years FIRST[-LAST]] ...",
-    .Summary = "an iCalendar file of festivals, terms, lunar days and lunar anniversaries",
+    .Summary = "an iCalendar file of festivals, terms, lunar days, anniversaries and days off",
     .Description = kDescription,
     .Options = kOptions,
     .Stream = Ics,

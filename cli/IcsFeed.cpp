@@ -85,6 +85,7 @@ private:
         add(request_.Terms, "節氣");
         add(request_.LunarDays, "農曆日期");
         add(!request_.Anniversaries.empty(), "紀念日");
+        add(request_.Holidays != nullptr, "放假安排");
         std::string years = std::to_string(request_.FirstYear);
         if (request_.LastYear != request_.FirstYear) {
             years += '-';
@@ -115,11 +116,11 @@ private:
         Line("END:VEVENT");
     }
 
-    // An all-day event on day Number, whose Gregorian date is Date.
+    // An all-day event of Days days from day Number, whose Gregorian date is Date.
     void AllDay(const std::string& Kind, const std::string& Key, std::int64_t Number, const TGregorianDate& Date,
-                const std::string& Summary, const std::string& Description, const char* Category) {
+                const std::string& Summary, const std::string& Description, const char* Category, int Days = 1) {
         TGregorianDate next;
-        if (!GregorianDateOf(Number + 1, next)) return;
+        if (!GregorianDateOf(Number + Days, next)) return;
         const std::string date = DateDigits(Date);
         Begin(Kind + "-" + date + (Key.empty() ? "" : "-" + Key));
         Line("DTSTART;VALUE=DATE:" + date);
@@ -149,6 +150,41 @@ private:
             lunar = Name("農曆") + Name(NamesOf().LunarDate(*L));
         AllDay("anniversary", AnniversaryDateKey(a) + "-" + NameHash(a.Name), A.Number, Date, a.Name, lunar,
                "紀念日");
+    }
+
+    // The schedule's blocks that start in Year, in day order, and in the
+    // feed's first year those that run into it from the year before.
+    std::vector<THolidayBlock> HolidayBlocks(int Year) const {
+        std::vector<THolidayBlock> blocks;
+        const THolidayCalendar* c = request_.Holidays;
+        // A file lists days of its own year and the years next to it only.
+        if (c == nullptr || c->Empty() || Year < c->Years().front() - 1 || Year > c->Years().back() + 1)
+            return blocks;
+        if (Year == request_.FirstYear && Year > 1)
+            for (const THolidayBlock& b : c->BlocksOf(Year - 1))
+                if (b.Last.Year >= Year) blocks.push_back(b);
+        const std::vector<THolidayBlock> own = c->BlocksOf(Year);
+        blocks.insert(blocks.end(), own.begin(), own.end());
+        return blocks;
+    }
+
+    void HolidayEvent(const THolidayBlock& B) {
+        const int number = StandardDayNumber(B.First.Year, B.First.Month, B.First.Day);
+        TGregorianDate date;
+        if (!GregorianDateOf(number, date)) return;
+        const TNames& names = NamesOf();
+        const TNames::TWordForm form = request_.Simplified ? &SimplifiedName : nullptr;
+        std::string kind = "holiday";
+        if (!request_.Region.empty()) kind += "-" + request_.Region;
+        if (B.Status.Day == THolidayDay::Work) {
+            AllDay(kind, "work", number, date, names.MakeUpDayText(B.Status, form), "", names.MakeUpWorkday().c_str());
+            return;
+        }
+        std::vector<THolidayStatus> days;
+        for (TCivilDate d = B.First; d <= B.Last; d = NextDay(d)) days.push_back(request_.Holidays->StatusOf(d));
+        const int end = StandardDayNumber(B.Last.Year, B.Last.Month, B.Last.Day) + 1;
+        AllDay(kind, "off", number, date, names.OffBlockText(days, B.Days, form), "", names.Leave().c_str(),
+               end - number);
     }
 
     // The terms and anniversaries whose day lies in Year, in day order.
@@ -192,6 +228,9 @@ private:
         const int first = StandardDayNumber(Year, 1, 1), last = StandardDayNumber(Year, 12, 31);
         const std::vector<TDated> dated = DatedEvents(Year, first, last);
         auto next = dated.begin();
+        const std::vector<THolidayBlock> blocks = HolidayBlocks(Year);
+        auto block = blocks.begin();
+        for (; block != blocks.end() && block->First.Year < Year; ++block) HolidayEvent(*block);
         for (int m = 1; m <= 12; ++m)
             for (int d = 1, days = MonthDayCount(Year, m); d <= days; ++d) {
                 if (CalendarKindOf(Year, m, d) == TCalendarKind::Gap) continue;
@@ -207,6 +246,7 @@ private:
                     for (TFestival festival : facts.Festivals.All())
                         AllDay("festival", std::to_string(static_cast<int>(festival)), number, date,
                                Name(NamesOf().Festival(festival)), "", "節日");
+                for (; block != blocks.end() && block->First <= TCivilDate{Year, m, d}; ++block) HolidayEvent(*block);
                 for (; next != dated.end() && next->Number <= number; ++next) {
                     if (next->Number < number) continue;  // a day without a Gregorian date
                     if (next->Minute >= 0)

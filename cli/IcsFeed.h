@@ -14,6 +14,15 @@
 // reform of 1582 (Julian) is written as the Gregorian date of that day, and
 // the two days of year 1 that fall before Gregorian year 1 are left out.
 //
+// With an official schedule, each block of days off in a row is one all-day
+// event from its first day to the day after its last ("國慶節 休假 (7 天)",
+// CATEGORIES 休假), and each make-up working day one more ("補班 (國慶節)",
+// CATEGORIES 補班). Their UIDs carry the region, the first day and the kind
+// ("holiday-cn-20261001-off@yuelin", "holiday-cn-20261010-work@yuelin"): a
+// day is either off or a working day, so no two events share one. The first
+// year also gets the block that runs into it from the year before (the days
+// off of New Year 2007 begin on 2006-12-30).
+//
 //   WriteIcsFeed(out, {.FirstYear = 2025, .LastYear = 2025, .Festivals = true})
 //     BEGIN:VCALENDAR ... X-WR-CALNAME:節日 2025 ... BEGIN:VEVENT
 //     UID:festival-20250107-11@yuelin ... SUMMARY:臘八節 ... END:VCALENDAR
@@ -25,6 +34,7 @@
 #include <vector>
 
 #include "cli/LunarAnniversary.h"
+#include "holidays/HolidayCalendar.h"
 
 struct TIcsRequest {
     int FirstYear = 1, LastYear = 1;  // civil years of the calendar, 1..2100
@@ -33,6 +43,8 @@ struct TIcsRequest {
     bool LunarDays = false;
     std::vector<TAnniversary> Anniversaries;  // none twice
     bool Simplified = false;                  // the calendar's names in simplified characters
+    const THolidayCalendar* Holidays = nullptr;  // the official schedule's days off and make-up days, if wanted
+    std::string Region;                          // the schedule's region, for its events' UIDs: "cn"
     std::int64_t Stamp = 0;                   // DTSTAMP: seconds since 1970-01-01 UTC, 0..253402300799
 };
 

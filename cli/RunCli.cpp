@@ -95,7 +95,7 @@ TCliResult RunCli(const std::vector<std::string>& Args, const TCliContext& Conte
     try {
         if (command->Stream != nullptr) {
             TCliResult streamed;
-            streamed.Write = command->Stream(line.Arguments, line.Options, Context);
+            streamed.Write = command->Stream(line.Arguments, line.Options, Context, streamed.Warnings);
             return streamed;
         }
         if (command->Answer != nullptr) {

@@ -12,7 +12,7 @@
 //   solar LUNAR-YEAR MONTH DAY [leap]   a lunar date's civil date
 //   festivals [YYYY]                    the year's traditional festivals
 //   today [--format FORMAT] [--waybar]  today's lunar date in one line, for status bars
-//   ics [--years FIRST[-LAST]] ...      an iCalendar feed of festivals, terms, lunar days, anniversaries
+//   ics [--years FIRST[-LAST]] ...      an iCalendar feed of festivals, terms, lunar days, anniversaries, days off
 //   holidays [YYYY | --next]            the official schedule of days off (--import FILE adds a year)
 //   workday [YYYY-MM-DD]                whether a day is a working day, as the exit status
 //

@@ -9,12 +9,14 @@ namespace {
 // Every name of the calendar that simplified characters write differently.
 // Month and day names (正月..冬月, 初一..三十) but 臘月, the other festivals and
 // terms are the same in both.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 26> kSimplified = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 29> kSimplified = {{
     // Festivals.
     {"春節", "春节"}, {"元宵節", "元宵节"}, {"龍抬頭", "龙抬头"}, {"上巳節", "上巳节"},
     {"端午節", "端午节"}, {"中元節", "中元节"}, {"中秋節", "中秋节"}, {"重陽節", "重阳节"},
     {"寒衣節", "寒衣节"}, {"下元節", "下元节"}, {"臘八節", "腊八节"}, {"寒食節", "寒食节"},
     {"清明節", "清明节"}, {"冬至節", "冬至节"},
+    // The official holidays the festivals do not name already, and the make-up working day.
+    {"勞動節", "劳动节"}, {"國慶節", "国庆节"}, {"補班", "补班"},
     // Solar terms.
     {"驚蟄", "惊蛰"}, {"穀雨", "谷雨"}, {"小滿", "小满"}, {"芒種", "芒种"}, {"處暑", "处暑"},
     // The leap month's sign, before a month's name.

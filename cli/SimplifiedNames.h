@@ -1,6 +1,7 @@
 // SimplifiedNames: the calendar's names in simplified characters, from one
-// table of the finite set of names that differ: the festivals, the solar
-// terms, 閏 before a leap month's name, 臘月, and the words of the iCalendar feed.
+// table of the finite set of names that differ: the festivals, the official
+// holidays, the solar terms, 閏 before a leap month's name, 臘月, and the words
+// of the iCalendar feed.
 // It is no converter: any other text, a user's own name above all, comes back
 // as it is.
 //

@@ -9,9 +9,12 @@
 //
 // What RunCli promises for any words: it returns (a sanitizer or an escaped
 // exception is a crash); status 0 with an answer (stdout text or a stream
-// that writes some) and no error, or status 2 with one error line and no
-// answer; stdout and stderr UTF-8; the error line one line with no control
-// character but its end.
+// that writes some, or only warnings: a year without a schedule) and no
+// error; status 1 with a "no" answer (workday on a day off) or with one error
+// line and no answer (a file that could not be written); or status 2 with one
+// error line and no answer; stdout and stderr UTF-8; the error line, and each
+// warning beside an answer (a holiday file skipped), one line with no control
+// character but its end. The context names no home, so nothing is imported.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,53 +24,9 @@
 #include <vector>
 
 #include "cli/RunCli.h"
+#include "fuzz/TextChecks.h"
 
 namespace {
-
-// Whether Text is UTF-8: shortest forms, no surrogates, nothing past U+10FFFF.
-// Written apart from the command line's own reading, to check it.
-bool ValidUtf8(std::string_view Text) {
-    std::size_t i = 0;
-    while (i < Text.size()) {
-        const unsigned char b = static_cast<unsigned char>(Text[i]);
-        std::size_t length;
-        char32_t c, least;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            length = 2, c = b & 0x1F, least = 0x80;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3, c = b & 0x0F, least = 0x800;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4, c = b & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + length > Text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const unsigned char t = static_cast<unsigned char>(Text[i + k]);
-            if ((t & 0xC0) != 0x80) return false;
-            c = (c << 6) | (t & 0x3F);
-        }
-        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
-}
-
-// One line and nothing a terminal would act on: no C0 control but the final
-// newline, no DEL, no C1 control.
-bool OneQuietLine(std::string_view Line) {
-    if (Line.empty() || Line.back() != '\n') return false;
-    Line.remove_suffix(1);
-    for (std::size_t i = 0; i < Line.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(Line[i]);
-        if (b < 0x20 || b == 0x7F) return false;
-        if (b == 0xC2 && i + 1 < Line.size() && static_cast<unsigned char>(Line[i + 1]) < 0xA0) return false;
-    }
-    return true;
-}
 
 // Keeps what a streaming command writes, up to a limit; past it the stream
 // fails, as a full disk would, and the feed stops at the year's end.
@@ -135,16 +94,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         r.Write(out);
         streamed = std::move(sink.Text);
     }
+    const bool answered = !r.Out.empty() || !streamed.empty();
     if (r.Status == ExitOk) {
-        if (r.Out.empty() && streamed.empty()) Broken("status 0 with an empty answer", args, r);
+        if (!answered && r.Warnings.empty()) Broken("status 0 with an empty answer", args, r);
         if (!r.Error.empty()) Broken("status 0 with an error line", args, r);
-    } else if (r.Status == ExitBadInput) {
+    } else if (r.Status == ExitNo && r.Error.empty()) {
+        if (!answered) Broken("status 1 without an answer or an error line", args, r);
+    } else if (r.Status == ExitFailure || r.Status == ExitBadInput) {
         if (!r.Out.empty() || r.Write) Broken("an answer beside the error", args, r);
         if (r.Error.rfind("yuelin-cli: ", 0) != 0 || !OneQuietLine(r.Error)) Broken("not one quiet error line", args, r);
     } else {
-        Broken("a status other than 0 and 2", args, r);
+        Broken("a status other than 0, 1 and 2", args, r);
+    }
+    for (std::size_t at = 0; at < r.Warnings.size();) {
+        const std::size_t end = r.Warnings.find('\n', at);
+        if (end == std::string::npos) Broken("a warning without its line's end", args, r);
+        const std::string_view line = std::string_view(r.Warnings).substr(at, end + 1 - at);
+        if (line.rfind("yuelin-cli: ", 0) != 0 || !OneQuietLine(line)) Broken("not a quiet warning line", args, r);
+        at = end + 1;
     }
     if (!ValidUtf8(r.Out) || !ValidUtf8(streamed)) Broken("stdout is not UTF-8", args, r);
-    if (!ValidUtf8(r.Error)) Broken("stderr is not UTF-8", args, r);
+    if (!ValidUtf8(r.Error) || !ValidUtf8(r.Warnings)) Broken("stderr is not UTF-8", args, r);
     return 0;
 }

@@ -31,11 +31,33 @@ std::optional<TCivilDate> DateOf(std::string_view s) {
     return d;
 }
 
-// A value of the file quoted into a message: short, on one line.
+// A value of the file quoted into a message: short, on one line, and
+// nothing a terminal would act on. JSON escapes the C0 controls only, so DEL
+// and the C1 controls are escaped here; a cut falls between characters.
 std::string Quoted(const nlohmann::json& Value) {
-    std::string s = Value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (s.size() > 40)
-        s = s.substr(0, 40) + "...";
+    const std::string dumped = Value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string s;
+    for (std::size_t i = 0; i < dumped.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(dumped[i]);
+        const unsigned char next = i + 1 < dumped.size() ? static_cast<unsigned char>(dumped[i + 1]) : 0;
+        if (c == 0x7F) {
+            s += "\\u007f";
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            static const char hex[] = "0123456789abcdef";
+            s += "\\u00";
+            s += hex[next >> 4];
+            s += hex[next & 0xF];
+            ++i;
+        } else {
+            s += static_cast<char>(c);
+        }
+    }
+    if (s.size() > 40) {
+        std::size_t cut = 40;
+        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
+            --cut;
+        s = s.substr(0, cut) + "...";
+    }
     return s;
 }
 

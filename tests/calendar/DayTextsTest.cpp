@@ -1,8 +1,9 @@
-// The words the calendar gives a day: the lunar names, a cell's short text
-// and the day's description.
+// The words the calendar gives a day: the lunar names, a cell's short text,
+// the day's description, and the names of a feed's holiday events.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/CnCalendar.h"
@@ -75,6 +76,37 @@ TEST(DayDescription, HolidayStatusLastWhenTheScheduleSaysSo) {
         f.Holiday = r.status;
         EXPECT_EQ(DayDescriptionLines(f, NamesOf()).back(), r.last);
     }
+}
+
+// A block's holidays each once, in order, a written name as written, and a
+// form that rewrites the table's words but never a file's own name.
+TEST(HolidayEventNames, BlocksAndMakeUpDays) {
+    const THolidayStatus guoQing{THolidayDay::Off, THoliday::GuoQing, ""};
+    const THolidayStatus zhongQiu{THolidayDay::Off, THoliday::ZhongQiu, ""};
+    const THolidayStatus written{THolidayDay::Off, THoliday::Other, "國慶節紀念"};
+    const THolidayStatus nameless{THolidayDay::Off, THoliday::Other, ""};
+    const TNames::TWordForm shout = [](std::string_view Word) {
+        std::string text(1, '<');
+        text += Word;
+        return text + '>';
+    };
+    struct Row {
+        std::vector<THolidayStatus> days;
+        TNames::TWordForm form;
+        const char* text;
+    } rows[] = {
+        {{guoQing, guoQing, guoQing}, nullptr, "國慶節 休假 (3 天)"},
+        {{zhongQiu, guoQing, guoQing, zhongQiu}, nullptr, "中秋節、國慶節 休假 (4 天)"},
+        {{written, written}, nullptr, "國慶節紀念 休假 (2 天)"},
+        {{nameless}, nullptr, "休假 (1 天)"},
+        {{nameless, guoQing}, nullptr, "國慶節 休假 (2 天)"},
+        {{guoQing, written}, shout, "<國慶節>、國慶節紀念 <休假> (2 天)"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(NamesOf().OffBlockText(r.days, static_cast<int>(r.days.size()), r.form), r.text) << r.text;
+    EXPECT_EQ(NamesOf().MakeUpDayText({THolidayDay::Work, THoliday::ChunJie, ""}), "補班 (春節)");
+    EXPECT_EQ(NamesOf().MakeUpDayText({THolidayDay::Work, THoliday::Other, "國慶節紀念"}, shout), "<補班> (國慶節紀念)");
+    EXPECT_EQ(NamesOf().MakeUpDayText({THolidayDay::Work, THoliday::Other, ""}), "補班");
 }
 
 }  // namespace

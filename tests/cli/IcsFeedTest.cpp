@@ -1,11 +1,13 @@
 // The iCalendar feed in the process: its lines, the anniversaries' days, the
-// terms' instants, the Gregorian dates before the reform, the simplified names
-// and the time stamp.
+// terms' instants, the Gregorian dates before the reform, the simplified names,
+// the time stamp, and the official schedule's blocks and their UIDs.
 #include "cli/IcsFeed.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "cli/Commands.h"
 #include "cli/IcsContentLine.h"
 #include "cli/LunarAnniversary.h"
+#include "holidays/HolidaySources.h"
 
 namespace {
 
@@ -54,6 +57,32 @@ std::vector<std::string> Event(const std::vector<std::string>& Lines, const std:
 
 bool Contains(const std::vector<std::string>& Lines, const std::string& Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+}
+
+// The shipped mainland files, as the build lays them out.
+const THolidayCalendar& Shipped() {
+    static const THolidayLoad load =
+        LoadHolidays({std::filesystem::path(YUELIN_BUILD_DATA) / "yuelin" / "holidays" / "cn"});
+    return load.Calendar;
+}
+
+// The unfolded lines of the feed of the shipped schedule alone over the years.
+std::vector<std::string> HolidayFeedLines(int First, int Last, bool Simplified = false) {
+    TIcsRequest request;
+    request.FirstYear = First;
+    request.LastYear = Last;
+    request.Simplified = Simplified;
+    request.Stamp = 1735689600;
+    request.Holidays = &Shipped();
+    request.Region = "cn";
+    std::ostringstream out;
+    WriteIcsFeed(out, request);
+    std::string text = out.str();
+    for (std::size_t at; (at = text.find("\r\n ")) != std::string::npos;) text.erase(at, 3);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
 }
 
 TEST(IcsContentLine, TextValuesEscapeWhatTheRfcNames) {
@@ -211,6 +240,120 @@ TEST(IcsFeed, TimeStampIsSourceDateEpochElseNow) {
         EXPECT_EQ(r.Status, ExitBadInput) << bad;
         EXPECT_FALSE(r.Write) << bad;
     }
+}
+
+// A block of days off is one event from its first day to the day after its
+// last, named by its holidays; a make-up day is an event of its own. The UID
+// holds the region, the first day and the kind.
+TEST(IcsFeed, HolidayBlocksAndMakeUpDaysAreEventsOfTheirOwn) {
+    struct Row {
+        int year;
+        const char* uid;
+        const char* summary;
+        const char* start;
+        const char* end;  // the day after the last
+        const char* category;
+    } rows[] = {
+        {2026, "holiday-cn-20261001-off@yuelin", "國慶節 休假 (7 天)", "20261001", "20261008", "休假"},
+        {2026, "holiday-cn-20261010-work@yuelin", "補班 (國慶節)", "20261010", "20261011", "補班"},
+        {2026, "holiday-cn-20260104-work@yuelin", "補班 (元旦)", "20260104", "20260105", "補班"},  // a Sunday
+        {2026, "holiday-cn-20260925-off@yuelin", "中秋節 休假 (3 天)", "20260925", "20260928", "休假"},
+        // Mid-Autumn and National Day in one block: named by both, in order.
+        {2023, "holiday-cn-20230929-off@yuelin", "中秋節、國慶節 休假 (8 天)", "20230929", "20231007", "休假"},
+        // "国庆节、中秋节" is one canonical holiday.
+        {2020, "holiday-cn-20201001-off@yuelin", "國慶節 休假 (8 天)", "20201001", "20201009", "休假"},
+        // The Spring Festival extended to 2 February.
+        {2020, "holiday-cn-20200124-off@yuelin", "春節 休假 (10 天)", "20200124", "20200203", "休假"},
+        // A one-off day keeps the name the file gives it.
+        {2015, "holiday-cn-20150903-off@yuelin", "中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日 休假 (3 天)",
+         "20150903", "20150906", "休假"},
+        {2015, "holiday-cn-20150906-work@yuelin", "補班 (中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日)",
+         "20150906", "20150907", "補班"},
+        // A block across the new year belongs to the year it starts in, and
+        // the next year's feed has it too.
+        {2016, "holiday-cn-20161231-off@yuelin", "元旦 休假 (3 天)", "20161231", "20170103", "休假"},
+        {2017, "holiday-cn-20161231-off@yuelin", "元旦 休假 (3 天)", "20161231", "20170103", "休假"},
+    };
+    for (const Row& r : rows) {
+        const std::vector<std::string> event = Event(HolidayFeedLines(r.year, r.year), r.uid);
+        ASSERT_FALSE(event.empty()) << r.year << " " << r.uid;
+        EXPECT_TRUE(Contains(event, std::string("SUMMARY:") + r.summary)) << r.uid;
+        EXPECT_TRUE(Contains(event, std::string("DTSTART;VALUE=DATE:") + r.start)) << r.uid;
+        EXPECT_TRUE(Contains(event, std::string("DTEND;VALUE=DATE:") + r.end)) << r.uid;
+        EXPECT_TRUE(Contains(event, std::string("CATEGORIES:") + r.category)) << r.uid;
+        EXPECT_TRUE(Contains(event, "TRANSP:TRANSPARENT")) << r.uid;
+    }
+    // The make-up days of New Year 2007 lie in 2006: not in 2007's feed.
+    const std::vector<std::string> y2007 = HolidayFeedLines(2007, 2007);
+    EXPECT_TRUE(Event(y2007, "holiday-cn-20061230-work@").empty());
+    EXPECT_FALSE(Event(HolidayFeedLines(2006, 2006), "holiday-cn-20061230-work@").empty());
+    EXPECT_TRUE(Contains(Event(y2007, "holiday-cn-20070101-off@"), "DTEND;VALUE=DATE:20070104"));
+}
+
+// Every block and make-up day of the shipped years, each under a UID of its
+// own; a day off and a make-up day never share one.
+TEST(IcsFeed, HolidayUidsAreUniqueOverEveryShippedYear) {
+    const std::vector<std::string> lines = HolidayFeedLines(2007, 2026);
+    EXPECT_TRUE(Contains(lines, "X-WR-CALNAME:放假安排 2007-2026"));
+    std::vector<std::string> uids;
+    std::size_t off = 0, work = 0;
+    for (const std::string& line : lines)
+        if (line.rfind("UID:", 0) == 0) uids.push_back(line.substr(4));
+    for (const std::string& uid : uids) {
+        ASSERT_EQ(uid.rfind("holiday-cn-", 0), 0u) << uid;  // the schedule alone
+        off += uid.ends_with("-off@yuelin");
+        work += uid.ends_with("-work@yuelin");
+    }
+    EXPECT_EQ(off + work, uids.size());
+    EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size());
+    // As many events as the calendar has blocks, one run of days off each.
+    std::size_t blocks = 0, workBlocks = 0;
+    for (int year = 2007; year <= 2026; ++year)
+        for (const THolidayBlock& b : Shipped().BlocksOf(year)) {
+            ++blocks;
+            workBlocks += b.Status.Day == THolidayDay::Work;
+        }
+    EXPECT_EQ(uids.size(), blocks);
+    EXPECT_EQ(work, workBlocks);
+    // The same feed again gives the same UIDs in the same order.
+    std::vector<std::string> again;
+    for (const std::string& line : HolidayFeedLines(2007, 2026))
+        if (line.rfind("UID:", 0) == 0) again.push_back(line.substr(4));
+    EXPECT_EQ(again, uids);
+}
+
+TEST(IcsFeed, SimplifiedWritesTheHolidaysWordsTooButNotAFilesOwnName) {
+    const std::vector<std::string> y2026 = HolidayFeedLines(2026, 2026, true);
+    for (const char* line : {"SUMMARY:国庆节 休假 (7 天)", "SUMMARY:补班 (国庆节)", "SUMMARY:劳动节 休假 (5 天)",
+                             "SUMMARY:春节 休假 (9 天)", "CATEGORIES:补班", "CATEGORIES:休假"})
+        EXPECT_TRUE(Contains(y2026, line)) << line;
+    for (const std::string& line : y2026)
+        for (const char* traditional : {"節", "補", "勞", "動", "國", "慶"})
+            EXPECT_EQ(line.find(traditional), std::string::npos) << line;
+    // A name the file writes stays as written.
+    const std::vector<std::string> y2015 = HolidayFeedLines(2015, 2015, true);
+    EXPECT_TRUE(Contains(Event(y2015, "holiday-cn-20150906-work@"),
+                         "SUMMARY:补班 (中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日)"));
+}
+
+// A year outside the schedule's files has no holiday events; the events of
+// the other kinds stay as they were.
+TEST(IcsFeed, YearsWithoutAScheduleHaveNoHolidayEvents) {
+    const std::vector<std::string> lines = HolidayFeedLines(2027, 2030);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "BEGIN:VEVENT"), 0);
+    TIcsRequest request;
+    request.FirstYear = request.LastYear = 2026;
+    request.Festivals = true;
+    std::ostringstream plain, empty;
+    WriteIcsFeed(plain, request);
+    const THolidayCalendar none;
+    request.Holidays = &none;
+    WriteIcsFeed(empty, request);
+    std::string withNone = empty.str();
+    const std::string name = "X-WR-CALNAME:節日、放假安排 2026";
+    ASSERT_NE(withNone.find(name), std::string::npos);
+    withNone.replace(withNone.find(name), name.size(), "X-WR-CALNAME:節日 2026");
+    EXPECT_EQ(withNone, plain.str());
 }
 
 }  // namespace

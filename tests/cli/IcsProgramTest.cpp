@@ -1,6 +1,7 @@
 // The built `yuelin-cli ics` run as a program: its bad input, its golden
-// feed, its framing, its UIDs from run to run, and its feed read by Debian's
-// python3-icalendar and imported into khal.
+// feed, its framing, its UIDs from run to run, its feed read by Debian's
+// python3-icalendar and imported into khal, and the official schedule's
+// events and the lines it notes on stderr.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -217,6 +218,131 @@ TEST(IcsProgram, KhalImportsTheFeedAndListsMidAutumnOn6October2025) {
     ASSERT_EQ(listed.Status, 0) << listed.Err;
     EXPECT_EQ(listed.Out, "Monday, 2025-10-06\n 中秋節\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(calendar), fs::directory_iterator()), 17 + 24);
+}
+
+// The surroundings of a run that reads the schedule: a home of its own, whose
+// data folder (XDG_DATA_HOME) starts empty, and the shipped files as the
+// build lays them out for the system's (XDG_DATA_DIRS).
+std::vector<std::string> ScheduleEnvironment(const fs::path& Home) {
+    return {kEpoch, "HOME=" + Home.string(), "XDG_DATA_HOME=" + (Home / "data").string(),
+            "XDG_DATA_DIRS=" YUELIN_BUILD_DATA, "YUELIN_REGION="};
+}
+
+// Every year shipped, read back by python3-icalendar: each block and make-up
+// day once, without a parse error and without a repeated UID. Then khal in a
+// home of its own imports a year twice and lists the days of National Day.
+TEST(IcsProgram, HolidayFeedReadsBackInPythonIcalendarAndKhalWithoutARepeatedUid) {
+    TTempDir home;
+    const std::vector<std::string> env = ScheduleEnvironment(home.Path());
+    const TProcessResult p = Ics({"--years", "2007-2026", "--holidays"}, env);
+    ASSERT_EQ(p.Status, 0) << p.Err;
+    EXPECT_EQ(p.Err, "");
+    WriteFile(home.Path() / "feed.ics", p.Out);
+    const TProcessResult parsed =
+        RunProcess({"/usr/bin/python3", fs::path(YUELIN_CLI_TEST_DIR) / "ics_events.py", home.Path() / "feed.ics"},
+                   {"PYTHONIOENCODING=utf-8"});
+    ASSERT_EQ(parsed.Status, 0) << parsed.Err;
+    const std::vector<std::string> lines = SplitLines(parsed.Out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "放假安排 2007-2026");
+    for (const char* event : {
+             "holiday-cn-20261001-off@yuelin\t2026-10-01\t2026-10-08\t國慶節 休假 (7 天)\t-\t休假\tTRANSPARENT\t0",
+             "holiday-cn-20261010-work@yuelin\t2026-10-10\t2026-10-11\t補班 (國慶節)\t-\t補班\tTRANSPARENT\t0",
+             "holiday-cn-20201001-off@yuelin\t2020-10-01\t2020-10-09\t國慶節 休假 (8 天)\t-\t休假\tTRANSPARENT\t0",
+             "holiday-cn-20161231-off@yuelin\t2016-12-31\t2017-01-03\t元旦 休假 (3 天)\t-\t休假\tTRANSPARENT\t0",
+         })
+        EXPECT_NE(std::find(lines.begin(), lines.end(), event), lines.end()) << event;
+    std::set<std::string> uids;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_TRUE(uids.insert(lines[i].substr(0, lines[i].find('\t'))).second) << "repeated: " << lines[i];
+        EXPECT_EQ(lines[i].substr(lines[i].rfind('\t')), "\t0") << lines[i];
+    }
+    EXPECT_EQ(uids.size(), Uids(p.Out).size());
+    EXPECT_GT(uids.size(), 20u * 7);
+
+    // khal writes each event to a file of its own: importing 2026 twice
+    // keeps one copy of each.
+    const TProcessResult y2026 = Ics({"--years", "2026", "--holidays"}, env);
+    ASSERT_EQ(y2026.Status, 0) << y2026.Err;
+    WriteFile(home.Path() / "2026.ics", y2026.Out);
+    const fs::path calendar = home.Path() / "calendar", config = home.Path() / "khal.conf";
+    fs::create_directories(calendar);
+    WriteFile(config, "[calendars]\n[[yuelin]]\npath = " + calendar.string() +
+                          "\ntype = calendar\n"
+                          "[locale]\nlocal_timezone = Asia/Shanghai\ndefault_timezone = Asia/Shanghai\n"
+                          "timeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
+                          "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
+                          "[default]\ndefault_calendar = yuelin\n");
+    const std::vector<std::string> khalEnv = {"HOME=" + home.Path().string(),
+                                              "XDG_CONFIG_HOME=" + (home.Path() / "config").string(),
+                                              "XDG_DATA_HOME=" + (home.Path() / "khal").string(),
+                                              "XDG_CACHE_HOME=" + (home.Path() / "cache").string(), "TZ=UTC"};
+    for (int run = 0; run < 2; ++run) {
+        const TProcessResult imported =
+            RunProcess({"/usr/bin/khal", "-c", config, "import", "--batch", home.Path() / "2026.ics"}, khalEnv);
+        ASSERT_EQ(imported.Status, 0) << imported.Err;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(calendar), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(Uids(y2026.Out).size()));
+    const TProcessResult listed = RunProcess({"/usr/bin/khal", "-c", config, "list", "2026-10-06", "5d"}, khalEnv);
+    ASSERT_EQ(listed.Status, 0) << listed.Err;
+    EXPECT_EQ(listed.Out,
+              "Tuesday, 2026-10-06\n↔ 國慶節 休假 (7 天)\nWednesday, 2026-10-07\n⇥ 國慶節 休假 (7 天)\n"
+              "Saturday, 2026-10-10\n 補班 (國慶節)\n");
+}
+
+// What the run notes on stderr beside a good feed, one line each: the years
+// asked for without a file, a file it skipped (the shipped one of that year
+// stands in), no region at all. A user's file for a new year is used.
+TEST(IcsProgram, HolidayFeedNotesMissingYearsAndSkippedFilesOnStderr) {
+    TTempDir home;
+    const fs::path user = home.Path() / "data" / "yuelin" / "holidays" / "cn";
+    fs::create_directories(user);
+    WriteFile(user / "2026.json", "{\"year\": 2026, \"days\": [");
+    WriteFile(user / "2027.json",
+              R"({"year": 2027, "days": [{"name": "元旦", "date": "2027-01-01", "isOffDay": true}]})");
+    const std::vector<std::string> env = ScheduleEnvironment(home.Path());
+    const std::string skipped = "yuelin-cli: " + (user / "2026.json").string() + ": not JSON\n";
+    struct Row {
+        std::vector<std::string> args;
+        std::string extraEnv;
+        std::string err;
+        const char* uid;  // an event the feed has
+    } rows[] = {
+        {{"--years", "2026"}, "", skipped, "holiday-cn-20261001-off@"},
+        {{"--years", "2027"}, "", skipped, "holiday-cn-20270101-off@"},
+        {{"--years", "2025-2030"}, "",
+         skipped + "yuelin-cli: ics: no official holiday schedule for 2028-2030 (region cn)\n",
+         "holiday-cn-20251001-off@"},
+        {{"--years", "2026"}, "YUELIN_REGION=tw", "yuelin-cli: ics: no official holiday schedule for 2026 (region tw)\n",
+         nullptr},
+        {{"--years", "2026"}, "YUELIN_REGION=none",
+         "yuelin-cli: ics: no official holidays: the holiday region is none (--region, YUELIN_REGION, or a locale "
+         "without a territory)\n",
+         nullptr},
+    };
+    for (const Row& r : rows) {
+        std::vector<std::string> rowEnv = env;
+        if (!r.extraEnv.empty()) rowEnv.back() = r.extraEnv;  // in place of the empty YUELIN_REGION
+        std::vector<std::string> args = r.args;
+        args.push_back("--holidays");
+        const TProcessResult p = Ics(args, rowEnv);
+        EXPECT_EQ(p.Status, 0) << r.err;
+        EXPECT_EQ(p.Err, r.err);
+        if (r.uid) {
+            EXPECT_NE(p.Out.find("\r\nUID:" + std::string(r.uid)), std::string::npos) << r.uid;
+        } else {
+            EXPECT_EQ(p.Out.find("UID:holiday-"), std::string::npos) << r.err;
+        }
+    }
+    // --holidays alone asks for nothing else.
+    const TProcessResult alone = Ics({"--years", "2026", "--holidays"}, env);
+    EXPECT_EQ(alone.Out.find("CATEGORIES:節"), std::string::npos);
+    // Bad input notes nothing: the error line alone.
+    const TProcessResult bad = Ics({"--years", "2026", "--holidays", "--anniversary", "4-10"}, env);
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_EQ(bad.Err, "yuelin-cli: ics: anniversary '4-10' has no ':' before its name: expected M-D:NAME\n");
+    EXPECT_EQ(bad.Out, "");
 }
 
 }  // namespace

@@ -166,6 +166,12 @@ TEST(HolidayFiles, MalformedFilesAreSkippedWholeWithOneLine) {
          "day 1: \"name\" is missing or not a string"},
         {"a date that does not exist", OneDayFile(2030, "2030-02-30", true), "day 1: date \"2030-02-30\" does not exist (YYYY-MM-DD)"},
         {"a date in another form", OneDayFile(2030, "2030/10/01", true), "day 1: date \"2030/10/01\" does not exist (YYYY-MM-DD)"},
+        // A long value is cut between characters, and controls JSON leaves alone are escaped: the line
+        // stays UTF-8 and quiet on a terminal.
+        {"a long date in words", OneDayFile(2030, "2二〇三〇年十月一日國慶節放假", true),
+         "day 1: date \"2二〇三〇年十月一日國慶節... does not exist (YYYY-MM-DD)"},
+        {"a date with controls", OneDayFile(2030, "2030\xC2\x85\x7f", true),
+         "day 1: date \"2030\\u0085\\u007f\" does not exist (YYYY-MM-DD)"},
         {"a date more than a year off", OneDayFile(2030, "2032-01-01", true), "day 1: date 2032-01-01 lies more than a year from 2030"},
         {"one date, opposite flags",
          "{\"year\": 2030, \"days\": [{\"name\": \"元旦\", \"date\": \"2030-01-01\", \"isOffDay\": true},"
