@@ -59,6 +59,7 @@ struct TNames::TTables {
     std::string LunarDateYearPattern;    // {0} lunar year, {1} lunar date
     std::string MarkedLunarPattern;      // {0} a lunar date, with or without its year
     std::string CivilDatePattern;        // {0} year, {1} month, {2} day, {3} the month's name
+    std::string CivilMonthPattern;       // {0} year, {1} month, {2} the month's name
     std::string DateWeekdayPattern;      // {0} date, {1} weekday
     std::string DayOfGanZhiPattern;      // {0} Gan-Zhi
     std::string GanZhiAnimalPattern;     // {0} Gan-Zhi, {1} animal
@@ -163,6 +164,7 @@ void SetChineseWords(TNames::TTables& t) {
     t.LunarYearPattern = "{0}({1})年";
     t.LunarDateYearPattern = "{0}{1}";
     t.CivilDatePattern = "{0}年{1}月{2}日";
+    t.CivilMonthPattern = "{0}年{1}月";
     t.DateWeekdayPattern = "{0} {1}";
     t.DayOfGanZhiPattern = "{0}日";
     t.GanZhiAnimalPattern = "{0} ({1})";
@@ -350,6 +352,7 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
     t.LunarDateYearPattern = "{1}, {0}";
     t.MarkedLunarPattern = "Lunar calendar: {0}";
     t.CivilDatePattern = "{2} {3} {0}";
+    t.CivilMonthPattern = "{2} {0}";
     t.DateWeekdayPattern = "{1}, {0}";
     t.DayOfGanZhiPattern = "Day {0}";
     t.GanZhiAnimalPattern = "{0}, {1}";
@@ -452,6 +455,11 @@ std::string TNames::CivilDate(const TCivilDate& D) const {
     return Fill(t_.CivilDatePattern, {std::to_string(D.Year), std::to_string(D.Month), std::to_string(D.Day), month});
 }
 
+std::string TNames::CivilMonth(int Year, int Month) const {
+    const std::string& name = Month >= 1 && Month <= 12 ? Lookup(t_.CivilMonths, Month - 1) : EmptyText;
+    return Fill(t_.CivilMonthPattern, {std::to_string(Year), std::to_string(Month), name});
+}
+
 std::string TNames::WeekdayName(int W) const { return Lookup(t_.WeekdayNames, W); }
 
 std::string TNames::DateAndWeekday(const TCivilDate& D, int W) const {
@@ -500,31 +508,22 @@ std::string TNames::HolidayStatusText(const THolidayStatus& S) const {
 
 const std::string& TNames::Leave() const { return t_.Leave; }
 
-namespace {
-std::string InForm(const std::string& Word, TNames::TWordForm Form) { return Form ? Form(Word) : Word; }
-}  // namespace
-
-// A canonical holiday's name in the feed's form; a name as written stays as it is.
-std::string TNames::HolidayInForm(const THolidayStatus& S, TWordForm Form) const {
-    return S.Holiday == THoliday::Other ? S.Written : InForm(Holiday(S.Holiday), Form);
-}
-
-std::string TNames::OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days, TWordForm Form) const {
+std::string TNames::OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days) const {
     std::vector<std::string> names;
     for (const THolidayStatus& s : Holidays) {
-        std::string name = HolidayInForm(s, Form);
+        std::string name = HolidayOf(s);
         if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(std::move(name));
     }
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : t_.ListSeparator) + name;
     if (!text.empty()) text += ' ';
-    return text + InForm(t_.Leave, Form) + t_.EventOpen + std::to_string(Days) + t_.DaysUnit + t_.EventClose;
+    return text + t_.Leave + t_.EventOpen + std::to_string(Days) + t_.DaysUnit + t_.EventClose;
 }
 
-std::string TNames::MakeUpDayText(const THolidayStatus& S, TWordForm Form) const {
-    const std::string name = HolidayInForm(S, Form);
-    const std::string word = InForm(t_.MakeUpWorkday, Form);
+std::string TNames::MakeUpDayText(const THolidayStatus& S) const {
+    const std::string& name = HolidayOf(S);
+    const std::string& word = t_.MakeUpWorkday;
     return name.empty() ? word : word + t_.EventOpen + name + t_.EventClose;
 }
 

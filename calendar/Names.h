@@ -109,15 +109,11 @@ public:
     // A day's status as one phrase: "國慶節 休息日", "補班（國慶節）"; empty when ordinary or unknown.
     std::string HolidayStatusText(const THolidayStatus& Status) const;
     const std::string& Leave() const;  // "休假": days off in a row, as a calendar event names them
-    // How a feed writes this table's words (its simplified characters, say); names as a file writes them
-    // are never passed through it.
-    using TWordForm = std::string (*)(std::string_view Word);
     // A block of days off named by its holidays, each once, in order: "國慶節 休假 (7 天)",
-    // "中秋節、國慶節 休假 (8 天)"; "休假 (3 天)" without a name.
-    std::string OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days,
-                             TWordForm Form = nullptr) const;
+    // "中秋節、國慶節 休假 (8 天)"; "休假 (3 天)" without a name. A name as a file writes it stays so.
+    std::string OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days) const;
     // A make-up working day as an event names it: "補班 (國慶節)"; "補班" without a name.
-    std::string MakeUpDayText(const THolidayStatus& Status, TWordForm Form = nullptr) const;
+    std::string MakeUpDayText(const THolidayStatus& Status) const;
     // The fetus god's place and direction on a day of this Gan-Zhi.
     const std::string& FetusGod(int DayGanZhi) const;
     const std::string& EventKind(TEventKind Kind) const;  // "節氣", "Solar term"
@@ -137,6 +133,7 @@ public:
 
     // Phrases of a day's description.
     std::string CivilDate(const TCivilDate& Date) const;     // "2025年10月6日", "6 October 2025"
+    std::string CivilMonth(int Year, int Month) const;       // "2025年10月", "October 2025"
     std::string WeekdayName(int Weekday) const;              // "星期一", "Monday"; empty out of range
     // The date and its weekday: "2025年10月6日 星期一", "Monday, 6 October 2025".
     std::string DateAndWeekday(const TCivilDate& Date, int Weekday) const;
@@ -158,8 +155,6 @@ public:
     explicit TNames(const TTables& Tables) : t_(Tables) {}
 
 private:
-    std::string HolidayInForm(const THolidayStatus& Status, TWordForm Form) const;
-
     const TTables& t_;
 };
 

@@ -85,7 +85,7 @@ void ReplaceDurably(const fs::path& Path, const std::string& Text) {
         ::unlink(temporary.c_str());
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     }
-    if (fd < 0) throw ECliFailure("cannot write " + Escaped(temporary.string()) + ": " + Reason(errno));
+    if (fd < 0) throw ECliFailure(Msg("cannot write %1: %2", {Escaped(temporary.string()), Reason(errno)}));
     TFd file(fd);
     int error = 0;
     if (!WriteAll(file.Get(), Text) || ::fsync(file.Get()) != 0) error = errno != 0 ? errno : EIO;
@@ -93,7 +93,7 @@ void ReplaceDurably(const fs::path& Path, const std::string& Text) {
     if (error == 0 && ::rename(temporary.c_str(), Path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.c_str());
-        throw ECliFailure("cannot write " + Escaped(Path.string()) + ": " + Reason(error));
+        throw ECliFailure(Msg("cannot write %1: %2", {Escaped(Path.string()), Reason(error)}));
     }
 }
 
@@ -108,19 +108,20 @@ void SyncFolder(const fs::path& Folder) {
 THolidayImport ImportHolidayFile(const fs::path& File, const fs::path& Folder) {
     std::string text;
     if (const int error = ReadFile(File, kLargestFile, text); error != 0)
-        throw ECliInputError("cannot read " + Escaped(File.string()) + ": " +
-                             (error == EFBIG ? "larger than a schedule file can be (1 MiB)" : Reason(error)));
+        throw ECliInputError(Msg("cannot read %1: %2", {Escaped(File.string()),
+                                                       error == EFBIG ? Msg("larger than a schedule file can be (1 MiB)")
+                                                                      : TCliText(Reason(error))}));
     const THolidayFile checked = ParseHolidayFile(text, HolidayFileYear(File.filename().string()));
-    if (!checked.Ok()) throw ECliInputError(Escaped(File.string()) + ": " + checked.Error);
+    if (!checked.Ok()) throw ECliInputError(TCliText(Escaped(File.string()) + ": " + checked.Error));
 
     std::error_code ec;
     fs::create_directories(Folder, ec);
-    if (ec) throw ECliFailure("cannot make the folder " + Escaped(Folder.string()) + ": " + ec.message());
+    if (ec) throw ECliFailure(Msg("cannot make the folder %1: %2", {Escaped(Folder.string()), ec.message()}));
     const fs::path lockPath = Folder / ".lock";
     TFd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-    if (lock.Get() < 0) throw ECliFailure("cannot open " + Escaped(lockPath.string()) + ": " + Reason(errno));
+    if (lock.Get() < 0) throw ECliFailure(Msg("cannot open %1: %2", {Escaped(lockPath.string()), Reason(errno)}));
     while (::flock(lock.Get(), LOCK_EX) != 0)
-        if (errno != EINTR) throw ECliFailure("cannot lock " + Escaped(lockPath.string()) + ": " + Reason(errno));
+        if (errno != EINTR) throw ECliFailure(Msg("cannot lock %1: %2", {Escaped(lockPath.string()), Reason(errno)}));
 
     THolidayImport done;
     done.Year = checked.Year;
@@ -128,7 +129,7 @@ THolidayImport ImportHolidayFile(const fs::path& File, const fs::path& Folder) {
     std::string former;
     const int readFormer = ReadFile(done.Target, kLargestFile, former);
     if (readFormer != 0 && readFormer != ENOENT)
-        throw ECliFailure("cannot keep " + Escaped(done.Target.string()) + ": " + Reason(readFormer));
+        throw ECliFailure(Msg("cannot keep %1: %2", {Escaped(done.Target.string()), Reason(readFormer)}));
     // The backup first: should the new file then fail, the old one is still in place.
     if (readFormer == 0) {
         ReplaceDurably(fs::path(done.Target.string() + ".bak"), former);

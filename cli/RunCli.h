@@ -20,6 +20,11 @@
 // document with --json, which may also stand before the command (yuelin-cli
 // --json lunar ...), as may --region.
 //
+// Every command takes --lang TAG (zh-Hant, zh-Hans, en), which may also stand
+// before the command; without it the context's environment chooses the
+// language (CliLanguage.h). The calendar's words and the output's labels, the
+// help and the messages follow it; JSON keys and machine fields do not.
+//
 // RunCli either succeeds with the whole output (or its writer), or fails with
 // one line of error and no output at all. Exit statuses: 0 done, 2 bad input,
 // 1 a file that could not be written; workday answers 1 for a day off. An answer may come with warnings for
@@ -39,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/Language.h"
 #include "holidays/HolidaySources.h"
 #include "platform/DateTime.h"
 
@@ -57,6 +63,10 @@ struct TCliContext {
     // process's (THolidayEnvironment::OfProcess()) for the program. Left
     // empty, only the system's data folders are read and nothing is imported.
     THolidayEnvironment Holidays;
+    // What the environment says of the language (TLanguageEnvironment::OfProcess()
+    // for the program); left empty, the C locale's: the calendar's words in
+    // Traditional Chinese, the messages in English. --lang overrides it.
+    TLanguageEnvironment Language;
 };
 
 // Writes a command's output to a stream; it finds no more bad input.

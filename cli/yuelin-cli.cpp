@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         context.UnixNow = std::time(nullptr);
         if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) context.SourceDateEpoch = epoch;
         context.Holidays = THolidayEnvironment::OfProcess();
+        context.Language = TLanguageEnvironment::OfProcess();
         result = RunCli(args, context);
     } catch (const std::exception& e) {
         result = TCliResult{};
