@@ -3,6 +3,7 @@
 //
 //   FindCommand("lunar") -> &LunarCommand      FindCommand("moon") -> nullptr
 //   TermsText(2024)      -> "小寒 2024-01-06 04:49\n大寒 ..."
+//   TermsText(2024, NamesOf(TLanguage::English)) -> "Minor Cold 2024-01-06 04:49\n..."
 #pragma once
 
 #include <array>

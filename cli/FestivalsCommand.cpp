@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints the traditional festivals whose date falls in the year (1..2100), one\n"
     "a line in date order, the date and the name separated by a tab:\n"
     "\n"
@@ -21,7 +21,7 @@ constexpr const char* kDescription =
     "one day keep that order.\n"
     "\n"
     "Without arguments: the current year. In early years where the lunar table\n"
-    "gives some dates no lunar date, their festivals are simply absent.\n";
+    "gives some dates no lunar date, their festivals are simply absent.\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--json", nullptr,

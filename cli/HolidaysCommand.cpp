@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints the official schedule of days off of a year, this year's without\n"
     "YYYY: one line for each day the year's notice lists, the date, 休 for a day\n"
     "off or 班 for a make-up working day, and the holiday, separated by tabs:\n"
@@ -26,7 +26,7 @@ constexpr const char* kDescription =
     "each of $XDG_DATA_DIRS, then beside the program; a user's file replaces the\n"
     "shipped file of its year, and a malformed file is skipped with one line on\n"
     "stderr. The region is --region, else YUELIN_REGION, else the locale's\n"
-    "country (LC_ALL, LC_TIME, LANG; the C locale's is cn).\n";
+    "country (LC_ALL, LC_TIME, LANG; the C locale's is cn).\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--json", nullptr,

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Writes an iCalendar file (RFC 5545) for GNOME Calendar, Thunderbird, Google\n"
     "Calendar, khal and the like to import:\n"
     "\n"
@@ -48,7 +48,7 @@ constexpr const char* kDescription =
     "\n"
     "The calendar's words are in the language chosen (--lang, else the\n"
     "environment's), which each SUMMARY and DESCRIPTION states:\n"
-    "SUMMARY;LANGUAGE=zh-Hant:中秋節. An anniversary's NAME stays as written.\n";
+    "SUMMARY;LANGUAGE=zh-Hant:中秋節. An anniversary's NAME stays as written.\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--years", "FIRST[-LAST]", CLI_TEXT("the years 1..2100 to cover; this year and the next without it")},

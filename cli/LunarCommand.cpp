@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints the lunar date of a date of the years 1..2100: the lunar year, month\n"
     "and day, \"leap\" for a leap month, then a tab and the date in words:\n"
     "\n"
     "  2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
     "\n"
     "The part before the tab is what 'yuelin-cli solar' takes back:\n"
-    "  yuelin-cli solar $(yuelin-cli lunar 2023-03-22 | cut -f1)\n";
+    "  yuelin-cli solar $(yuelin-cli lunar 2023-03-22 | cut -f1)\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--json", nullptr,

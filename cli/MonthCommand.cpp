@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints a month as a grid, Sunday first, as the window's month calendar\n"
     "shows it: under each day number the day's solar term, or on the first day\n"
     "of a lunar month the month's name (閏 before a leap month), or else the\n"
@@ -18,7 +18,7 @@ constexpr const char* kDescription =
     "TERM=dumb. Days stand under their weekday as the calendar counts it (Julian\n"
     "before the reform); 1582-10-05..14 never were and are left out. In English\n"
     "the texts are the cells' short forms (15, 8th mo., Mid-Autumn), and one too\n"
-    "wide for its cell takes a second line.\n";
+    "wide for its cell takes a second line.\n");
 
 constexpr TOptionSpec kOptions[] = {LangOption};
 

@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints the year's new moons (朔) and full moons (望) in the order they fall,\n"
     "one a line: the name, the date and the time (UTC+8) to the second:\n"
     "\n"
     "  朔 2025-01-29 20:35:54\n"
     "\n"
     "A new moon's day is the first of a lunar month. Without arguments: the\n"
-    "current year. Years -849..2100.\n";
+    "current year. Years -849..2100.\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--json", nullptr,

@@ -63,7 +63,7 @@ std::vector<std::string> LinesIn(int Year, int Month, int Day, int Hour, const T
                                                       : FactLines(Year, Month, Day, Hour, Names);
 }
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints the date report of the window's query page, line for line: the date,\n"
     "the lunar date, the Gan-Zhi of year, month, day and hour, the day's signs,\n"
     "the seasonal periods, the day counts and the year's solar terms.\n"
@@ -76,7 +76,7 @@ constexpr const char* kDescription =
     "ends in a carriage return, as in the window.\n"
     "\n"
     "In Simplified Chinese and in English the report says the same facts one a\n"
-    "line, each after its label, and the year's terms one a line.\n";
+    "line, each after its label, and the year's terms one a line.\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--json", nullptr,

@@ -18,7 +18,7 @@
 //
 // report, terms, moons, lunar, solar, festivals, today and holidays print a JSON
 // document with --json, which may also stand before the command (yuelin-cli
-// --json lunar ...), as may --region.
+// --json lunar ...), as may --region and --lang.
 //
 // Every command takes --lang TAG (zh-Hant, zh-Hans, en), which may also stand
 // before the command; without it the context's environment chooses the
@@ -35,6 +35,10 @@
 //
 //   RunCli({"lunar", "2023-03-22"}, context).Out  -> "2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
 //   RunCli({"lunar", "2023-02-29"}, context)      -> Status 2, Error "yuelin-cli: lunar: 2023-02-29 does not exist: ..."
+//   RunCli({"lunar", "2023-03-22", "--lang", "en"}, context).Out
+//       -> "2023 2 1 leap\t1st day of the leap 2nd month, Year of the Rabbit 癸卯 (guǐmǎo)\n"
+//   RunCli({"lunar", "2023-02-29"}, context with LANG=zh_TW.UTF-8)
+//       -> Error "yuelin-cli: lunar: 2023-02-29 不存在：2023-02 只有 28 天"
 #pragma once
 
 #include <cstdint>

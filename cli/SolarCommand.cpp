@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints the date, YYYY-MM-DD, of a lunar date: LUNAR-YEAR of the lunar\n"
     "table (-849..2100), MONTH 1..12, DAY 1..30, and the word leap for the leap\n"
     "month of that number. A leap month the year does not have, or a day its\n"
-    "month does not have, is an error.\n";
+    "month does not have, is an error.\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--json", nullptr, CLI_TEXT("one JSON document instead: {\"date\": \"YYYY-MM-DD\"}")},

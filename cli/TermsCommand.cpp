@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints the year's 24 solar terms in calendar order, 小寒 first, one a line:\n"
     "the name, the date and the local time (UTC+8) of the moment, as in the\n"
     "report's term table:\n"
@@ -15,7 +15,7 @@ constexpr const char* kDescription =
     "\n"
     "Without arguments: the current year. A moment rounded to minute 60 shows as\n"
     "the next hour (possibly 24:00, to stay on the day the calendar marks). In\n"
-    "early Julian years the first term falls in the December before the year.\n";
+    "early Julian years the first term falls in the December before the year.\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--json", nullptr,

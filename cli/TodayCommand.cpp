@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints today's lunar date in one line, for a status bar: by default the\n"
     "lunar month and day, then the solar term and the festivals when the day\n"
     "has any (\"八月十五 中秋節\"). FORMAT takes these placeholders:\n"
@@ -28,7 +28,7 @@ constexpr const char* kDescription =
     "Today is the local date; YUELIN_TODAY=YYYY-MM-DD in the environment, when\n"
     "set and not empty, stands in for it (for tests and scripts). A day after\n"
     "2100, past the lunar table, is an error. In English the parts of the line\n"
-    "and the festivals of %F are separated by a comma and a space.\n";
+    "and the festivals of %F are separated by a comma and a space.\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--format", "FORMAT", CLI_TEXT("the line made from FORMAT (above) instead; given twice, the last one counts")},

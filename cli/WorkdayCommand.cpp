@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Tells whether a day, today without YYYY-MM-DD, is a working day by the\n"
     "official schedule of days off: prints 工作日 and exits with 0, or prints\n"
     "休息日 and exits with 1. A holiday's day off names it, 休息日 (國慶節), and\n"
@@ -18,7 +18,7 @@ constexpr const char* kDescription =
     "\n"
     "A day whose year has no schedule counts by the ordinary week, Monday to\n"
     "Friday working, and one line on stderr says so. Bad input exits with 2.\n"
-    "The schedule is the one 'yuelin-cli holidays' lists.\n";
+    "The schedule is the one 'yuelin-cli holidays' lists.\n");
 
 constexpr TOptionSpec kOptions[] = {RegionOption, LangOption};
 

@@ -257,6 +257,26 @@ TEST(CliTranslations, EveryTableTextIsTranslatedAndTheTableIsOrdered) {
     EXPECT_EQ(Msg("not a marked text %1", {Msg("Options:")}).In(Simplified), "not a marked text 选项：");
 }
 
+// Each command's help, and the usage, fit 80 columns in every language,
+// and the help is wholly translated.
+TEST(CliTranslations, EveryHelpFitsEightyColumnsInEveryLanguage) {
+    for (const TLanguage language : {Traditional, Simplified, English}) {
+        std::vector<std::string> helps;
+        for (const TCommand* c : Commands) helps.push_back(CommandHelp(*c, language));
+        for (const std::string& help : helps) {
+            for (const std::string& line : SplitLines(help)) EXPECT_LE(DisplayWidth(line), 80) << line;
+            if (language != English) {
+                EXPECT_EQ(help.find("Prints"), std::string::npos) << help;
+            }
+        }
+        for (const TCommand* c : Commands) {
+            if (language != English) {
+                EXPECT_NE(Translated(language, c->Description), c->Description) << c->Name;
+            }
+        }
+    }
+}
+
 // The English grid keeps within 76 columns, a long cell text on a second
 // line of its week.
 TEST(MonthGridInEnglish, LongTextsTakeASecondLineAndEveryLineFits) {
