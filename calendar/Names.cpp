@@ -296,10 +296,13 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
                "Start of Autumn", "End of Heat",     "White Dew",            "Autumn Equinox",
                "Cold Dew",        "Frost's Descent", "Start of Winter",      "Minor Snow",
                "Major Snow",      "Winter Solstice", "Minor Cold",           "Major Cold"};
-    t.TermsShort = {"Spring Start", "Rain Water",  "Insects Wake", "Spring Eq.", "Brightness",  "Grain Rain",
-                    "Summer Start", "Grain Buds",  "Grain in Ear", "Summer Sol.", "Minor Heat", "Major Heat",
-                    "Autumn Start", "End of Heat", "White Dew",    "Autumn Eq.", "Cold Dew",    "Frost Falls",
-                    "Winter Start", "Minor Snow",  "Major Snow",   "Winter Sol.", "Minor Cold", "Major Cold"};
+    // A cell has room for seven or eight letters of a narrow face: the word
+    // that tells the term, the month telling the two equinoxes and the two
+    // solstices apart.
+    t.TermsShort = {"Spring",   "Rain",     "Insects", "Equinox",  "Bright",   "Grain",
+                    "Summer",   "Buds",     "Ears",    "Solstice", "Min Heat", "Maj Heat",
+                    "Autumn",   "Heat End", "Dew",     "Equinox",  "Cold Dew", "Frost",
+                    "Winter",   "Min Snow", "Maj Snow", "Solstice", "Min Cold", "Maj Cold"};
     t.Weekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     t.WeekdayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     t.CivilMonths = {"January", "February", "March",     "April",   "May",      "June",
@@ -320,9 +323,9 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
                    "Double Ninth Festival", "Winter Clothing Day", "Xiayuan Festival",        "Laba Festival",
                    "Little New Year",       "New Year's Eve",      "Cold Food Festival",      "Qingming Festival",
                    "Winter Solstice Festival"};
-    t.FestivalsShort = {"New Year",     "Lantern",      "Dragon Head", "Shangsi",   "Dragon Boat", "Qixi",
-                        "Ghost Fest",   "Mid-Autumn",   "Double Ninth", "Clothing Day", "Xiayuan", "Laba",
-                        "Little NY",    "NY Eve",       "Cold Food",   "Qingming",  "Winter Sol."};
+    t.FestivalsShort = {"New Year", "Lantern",  "Dragon",  "Shangsi", "Duanwu", "Qixi",
+                        "Ghost",    "Mid-Aut.", "Double 9", "Clothing", "Xiayuan", "Laba",
+                        "Little NY", "NY Eve",  "Hanshi",  "Qingming", "Solstice"};
     t.Holidays = {"New Year's Day",      "Spring Festival", "Qingming Festival", "Labour Day", "Dragon Boat Festival",
                   "Mid-Autumn Festival", "National Day",    ""};
     t.MoonPhases = {"New moon", "Full moon"};
@@ -337,8 +340,9 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
     t.WorkingDay = "Workday";
     t.MakeUpWorkday = "Make-up workday";
     t.NoSchedule = "No schedule yet";
-    t.OffBadge = "Off";
-    t.WorkBadge = "Work";
+    // A badge is a square in the cell's corner beside the day's number: one letter.
+    t.OffBadge = "H";   // holiday
+    t.WorkBadge = "W";  // working day
     t.ListSeparator = ", ";
     t.Leave = "holiday";
     t.EventOpen = " (";
