@@ -122,13 +122,6 @@ void TCnMonthCalendar::SetCalStyle(TCnCalStyle Value) {
     update();
 }
 
-void TCnMonthCalendar::SetLanguage(TLanguage Value) {
-    if (Value == FLanguage) return;
-    FLanguage = Value;
-    if (FCreated) CalcLayout();
-    update();
-}
-
 QLocale TCnMonthCalendar::Locale() const { return LocaleOf(FLanguage); }
 
 void TCnMonthCalendar::SetShowGanZhi(bool Value) {

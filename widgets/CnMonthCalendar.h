@@ -158,9 +158,8 @@ public:
     void FirstDayOfMonth();
     void LastDayOfMonth();
 
-    // --- Language. Changing it lays the control out again and repaints it.
+    // --- Language: the window's when the control was made.
     TLanguage Language() const { return FLanguage; }
-    void SetLanguage(TLanguage Value);
     const TNames& Names() const { return NamesOf(FLanguage); }
     // The face of texts in Latin letters, whose glyphs in the Chinese faces
     // are as wide as half an ideograph each.
@@ -335,6 +334,7 @@ private:
         TLanguage Language = TLanguage::Traditional;
         int TitleSize = -1, WeekSize = -1, DaySize = -1, LunarSize = -1, BadgeSize = -1;
         TGlyphText Title, Week, Day, Lunar, Badge;
+        TGlyphText LunarCjk;  // in English, the Chinese face for a cell's Chinese text (a Gan-Zhi)
         TGlyphText::TLine OffBadge, WorkBadge;  // 休 and 班, laid out once
     };
     const TPaintFonts& PaintFonts() const;

@@ -102,6 +102,7 @@ const TCnMonthCalendar::TPaintFonts& TCnMonthCalendar::PaintFonts() const {
         f.Week = TGlyphText(TextFont(FWeekTextSize), this);
         f.Day = TGlyphText(SizedFont(FDaySize), this);
         f.Lunar = TGlyphText(TextFont(FLunarDaySize), this);
+        f.LunarCjk = TGlyphText(SizedFont(FLunarDaySize), this);
         // Unsmoothed: at this size the strokes of 班 would blur into the fill
         // and never reach the contrast the two colours are chosen for.
         QFont badge = TextFont(FBadgeTextSize);
@@ -147,8 +148,11 @@ void TCnMonthCalendar::DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D
     if (s.isEmpty()) return;
     // The pen keeps the day number's colour, but for a festival's name where one is given.
     if (Festival != nullptr && cell.Kind == TCellTextKind::Festival) Canvas.setPen(*Festival);
-    const TGlyphText& font = PaintFonts().Lunar;
-    if (FLanguage == TLanguage::English) {
+    // Chinese characters in an English cell take the Chinese face straight
+    // away, not as the Latin face's fallback.
+    const bool chinese = s.front().unicode() >= 0x2E80;
+    const TGlyphText& font = chinese ? PaintFonts().LunarCjk : PaintFonts().Lunar;
+    if (FLanguage == TLanguage::English && !chinese) {
         // Words, not characters two to a line: on one line, cut where the box ends.
         const int room = FCalStyle == csRight ? Box.width() - 2 : Box.width();
         if (font.Layout(s).Width > room) s = QFontMetrics(font.Font()).elidedText(s, Qt::ElideRight, room);
