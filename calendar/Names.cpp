@@ -47,7 +47,7 @@ struct TNames::TTables {
     TWords<2> MoonPhases;  // new, full
     TWords<4> EventKinds;
     TWords<60> FetusGods;  // by the day's Gan-Zhi
-    std::string DayOff, WorkingDay, MakeUpWorkday, OffBadge, WorkBadge;
+    std::string DayOff, WorkingDay, MakeUpWorkday, OffBadge, WorkBadge, OffMark, WorkMark;
     std::string NoSchedule;  // a year no schedule covers
     std::string Leave;       // days off in a row, as a calendar event names them
     std::string EventOpen, EventClose;  // around an event's count of days, or a make-up day's holiday
@@ -176,8 +176,8 @@ void SetChineseWords(TNames::TTables& t) {
     t.EventOpen = " (";
     t.EventClose = ")";
     t.DaysUnit = " 天";
-    t.OffBadge = "休";
-    t.WorkBadge = "班";
+    t.OffBadge = t.OffMark = "休";
+    t.WorkBadge = t.WorkMark = "班";
     t.MoonPhases = {"朔", "望"};
 }
 
@@ -298,10 +298,13 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
                "Start of Autumn", "End of Heat",     "White Dew",            "Autumn Equinox",
                "Cold Dew",        "Frost's Descent", "Start of Winter",      "Minor Snow",
                "Major Snow",      "Winter Solstice", "Minor Cold",           "Major Cold"};
-    t.TermsShort = {"Spring Start", "Rain Water",  "Insects Wake", "Spring Eq.", "Brightness",  "Grain Rain",
-                    "Summer Start", "Grain Buds",  "Grain in Ear", "Summer Sol.", "Minor Heat", "Major Heat",
-                    "Autumn Start", "End of Heat", "White Dew",    "Autumn Eq.", "Cold Dew",    "Frost Falls",
-                    "Winter Start", "Minor Snow",  "Major Snow",   "Winter Sol.", "Minor Cold", "Major Cold"};
+    // A cell has room for seven or eight letters of a narrow face: the word
+    // that tells the term, the month telling the two equinoxes and the two
+    // solstices apart.
+    t.TermsShort = {"Spring",   "Rain",     "Insects", "Equinox",  "Bright",   "Grain",
+                    "Summer",   "Buds",     "Ears",    "Solstice", "Min Heat", "Maj Heat",
+                    "Autumn",   "Heat End", "Dew",     "Equinox",  "Cold Dew", "Frost",
+                    "Winter",   "Min Snow", "Maj Snow", "Solstice", "Min Cold", "Maj Cold"};
     t.Weekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     t.WeekdayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     t.CivilMonths = {"January", "February", "March",     "April",   "May",      "June",
@@ -322,9 +325,9 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
                    "Double Ninth Festival", "Winter Clothing Day", "Xiayuan Festival",        "Laba Festival",
                    "Little New Year",       "New Year's Eve",      "Cold Food Festival",      "Qingming Festival",
                    "Winter Solstice Festival"};
-    t.FestivalsShort = {"New Year",     "Lantern",      "Dragon Head", "Shangsi",   "Dragon Boat", "Qixi",
-                        "Ghost Fest",   "Mid-Autumn",   "Double Ninth", "Clothing Day", "Xiayuan", "Laba",
-                        "Little NY",    "NY Eve",       "Cold Food",   "Qingming",  "Winter Sol."};
+    t.FestivalsShort = {"New Year", "Lantern",  "Dragon",  "Shangsi", "Duanwu", "Qixi",
+                        "Ghost",    "Mid-Aut.", "Double 9", "Clothing", "Xiayuan", "Laba",
+                        "Little NY", "NY Eve",  "Hanshi",  "Qingming", "Solstice"};
     t.Holidays = {"New Year's Day",      "Spring Festival", "Qingming Festival", "Labour Day", "Dragon Boat Festival",
                   "Mid-Autumn Festival", "National Day",    ""};
     t.MoonPhases = {"New moon", "Full moon"};
@@ -339,8 +342,11 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
     t.WorkingDay = "Workday";
     t.MakeUpWorkday = "Make-up workday";
     t.NoSchedule = "No schedule yet";
-    t.OffBadge = "Off";
-    t.WorkBadge = "Work";
+    // A badge is a square in the cell's corner beside the day's number: one letter.
+    t.OffBadge = "H";   // holiday
+    t.WorkBadge = "W";  // working day
+    t.OffMark = "Off";
+    t.WorkMark = "Work";
     t.ListSeparator = ", ";
     t.Leave = "holiday";
     t.EventOpen = " (";
@@ -497,6 +503,8 @@ const std::string& TNames::WorkingDay() const { return t_.WorkingDay; }
 const std::string& TNames::MakeUpWorkday() const { return t_.MakeUpWorkday; }
 const std::string& TNames::OffBadge() const { return t_.OffBadge; }
 const std::string& TNames::WorkBadge() const { return t_.WorkBadge; }
+const std::string& TNames::OffMark() const { return t_.OffMark; }
+const std::string& TNames::WorkMark() const { return t_.WorkMark; }
 const std::string& TNames::NoSchedule() const { return t_.NoSchedule; }
 std::string TNames::HolidayStatusText(const THolidayStatus& S) const {
     const std::string& name = HolidayOf(S);

@@ -46,7 +46,7 @@ std::string DayLines(const std::vector<std::pair<TCivilDate, THolidayStatus>>& D
     std::string out;
     for (const auto& [date, status] : Days)
         out += DateText(date.Year, date.Month, date.Day) + "\t" +
-               (status.Day == THolidayDay::Off ? names.OffBadge() : names.WorkBadge()) + "\t" +
+               (status.Day == THolidayDay::Off ? names.OffMark() : names.WorkMark()) + "\t" +
                names.HolidayOf(status) + "\n";
     return out;
 }

@@ -122,7 +122,7 @@ TEST_F(CliInLanguages, EachCommandSaysTheCalendarsWordsInTheLanguage) {
         {{"workday", "2026-10-10"}, kEnglish, {"Workday (Make-up workday for National Day)\n"}, {}},
         {{"workday", "2026-10-01"}, kEnglish, {"Day off (National Day)\n"}, {}},
         {{"month", "2025", "10"}, kSimplified, {"2025年10月  乙巳(蛇)年", "中秋节", "寒露"}, {"節"}},
-        {{"month", "2025", "10"}, kEnglish, {"October 2025  Year of the Snake 乙巳 (yǐsì)", "Sun", "Mid-Autumn", "Cold Dew"}, {"日"}},
+        {{"month", "2025", "10"}, kEnglish, {"October 2025  Year of the Snake 乙巳 (yǐsì)", "Sun", "Mid-Aut.", "Cold Dew"}, {"日"}},
         {{"report", "2025-10-06"}, kSimplified, {"公历：2025年10月6日 星期一\n", "农历：乙巳(蛇)年八月十五\n", "惊蛰："}, {"陽曆"}},
         {{"report", "2025-10-06"}, kEnglish, {"Date: Monday, 6 October 2025\n", "Lunar date: 15th day of the 8th month", "Zodiac sign: Libra\n"}, {"陽曆"}},
     };
@@ -277,9 +277,8 @@ TEST(CliTranslations, EveryHelpFitsEightyColumnsInEveryLanguage) {
     }
 }
 
-// The English grid keeps within 76 columns, a long cell text on a second
-// line of its week.
-TEST(MonthGridInEnglish, LongTextsTakeASecondLineAndEveryLineFits) {
+// The English grid keeps within 76 columns, each short form under its day.
+TEST(MonthGridInEnglish, EveryLineFitsAndTheShortFormsStandUnderTheirDays) {
     TGridStyle style;
     style.Names = &NamesOf(English);
     for (int month = 1; month <= 12; ++month) {
@@ -290,12 +289,15 @@ TEST(MonthGridInEnglish, LongTextsTakeASecondLineAndEveryLineFits) {
         }
     }
     const std::vector<std::string> march = SplitLines(MonthGridText(2025, 3, style));
-    // 5 March 2025, a Wednesday: Awakening of Insects, "Insects Wake" in two lines under it.
+    // 5 March 2025, a Wednesday: Awakening of Insects, "Insects" under it.
     std::size_t at = 0;
     while (at < march.size() && march[at].find("Insects") == std::string::npos) ++at;
-    ASSERT_LT(at + 1, march.size());
-    EXPECT_EQ(march[at].find("Insects"), march[at + 1].find("Wake") - 2);
-    EXPECT_TRUE(march[at - 1].find(" 5 ") != std::string::npos);
+    ASSERT_LT(at, march.size());
+    ASSERT_GT(at, 0u);
+    const std::size_t day = march[at - 1].find(" 5 ");
+    ASSERT_NE(day, std::string::npos);
+    EXPECT_LE(march[at].find("Insects"), day + 1);
+    EXPECT_GE(march[at].find("Insects") + std::string("Insects").size(), day + 2);
 }
 
 }  // namespace
