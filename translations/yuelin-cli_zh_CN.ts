@@ -193,10 +193,6 @@ gives some dates no lunar date, their festivals are simply absent.
             <translation>无法创建文件夹 %1：%2</translation>
         </message>
         <message>
-            <source>cannot open %1: %2</source>
-            <translation>无法打开 %1：%2</translation>
-        </message>
-        <message>
             <source>cannot lock %1: %2</source>
             <translation>无法锁定 %1：%2</translation>
         </message>

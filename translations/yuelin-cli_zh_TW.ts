@@ -193,10 +193,6 @@ gives some dates no lunar date, their festivals are simply absent.
             <translation>無法建立資料夾 %1：%2</translation>
         </message>
         <message>
-            <source>cannot open %1: %2</source>
-            <translation>無法開啟 %1：%2</translation>
-        </message>
-        <message>
             <source>cannot lock %1: %2</source>
             <translation>無法鎖定 %1：%2</translation>
         </message>
