@@ -418,6 +418,7 @@ TEST_F(Controls, AnExceptionLeavingAnyHandlerIsReportedOnceAndTheNextEventIsHand
     spin.SetAssociate(&spinEdit);
     spin.SetRange(0, 100);
     int page = 0;
+    int runs = 0;  // of the bound handler body
     const std::vector<Case> cases = {
         {"edit change", [&](auto body) { edit.OnChange = [body](QObject*) { body(); }; },
          [&] { edit.SetText(edit.Text() + "1"); }},
@@ -434,12 +435,16 @@ TEST_F(Controls, AnExceptionLeavingAnyHandlerIsReportedOnceAndTheNextEventIsHand
          }},
         {"spinner step", [&](auto body) { spinEdit.OnChange = [body](QObject*) { body(); }; },
          [&] { QTest::keyClick(&spinEdit, Qt::Key_Up); }},
+        // Until the next tick has run, however long a loaded machine takes to deliver it.
         {"timer tick", [&](auto body) { timer.OnTimer = [body](QObject*) { body(); }; },
-         [&] { QTest::qWait(30); }},
+         [&] {
+             const int seen = runs;
+             QTest::qWaitFor([&] { return runs > seen; }, 10000);
+         }},
     };
     for (const Case& c : cases) {
         reports.clear();
-        int runs = 0;
+        runs = 0;
         bool thrown = false;
         c.bind([&] {
             ++runs;
