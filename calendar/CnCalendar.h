@@ -73,6 +73,8 @@ const std::string& FestivalText(int Festival);
 //     (4 October 1582 = 577737, 15 October 1582 = 577738).
 //   StandardDayNumber: CalendarDayNumber - 2 from year 1 on (1 January 2000 =
 //     730120); 0 in the gap of 1582; for years before 1 what its formula gives.
+//   DateOfStandardDayNumber is its inverse from 1 January of year 1 (-1) on,
+//     on both sides of the reform; false for a number before it.
 //
 //   CalendarKindOf(1582, 10, 10) -> Gap     DayOfYearOf(1582, 10, 15) -> 288
 //   WeekdayOf(2000, 1, 1) -> 6 (Saturday)  DateOfStandardDayNumber(730120) -> 2000-01-01

@@ -224,8 +224,9 @@ const std::vector<TFunction>& Functions() {
              const int n = c.Int();
              int y = kUnset, m = kUnset, d = kUnset;
              if (DateOfStandardDayNumber(n, y, m, d)) {
-                 c.Expect(n >= 0, "a date for a negative number");
-                 c.Expect(y >= 1 && IsCalendarDate(y, m, d), "gave " + S(y) + "-" + S(m) + "-" + S(d));
+                 c.Expect(n >= -1, "a date before year 1");
+                 c.Expect(y >= 1 && IsCalendarDate(y, m, d) && StandardDayNumber(y, m, d) == n,
+                          "gave " + S(y) + "-" + S(m) + "-" + S(d));
              } else {
                  c.Expect(y == kUnset && m == kUnset && d == kUnset, "outputs written on failure");
              }
