@@ -115,12 +115,16 @@ int WeekdayOfDateTime(TDateTime Moment);
 //   Term number N counts a civil year's terms from 1 = 小寒 to 24 = 冬至
 //   (25 is the next 小寒); JieQiMoment takes the term index N - 1; names are
 //   indexed (N + 21) mod 24 from 立春. The day-of-year instant c of a term has
-//   its day in Floor(c) (1 = 1 January, as DayOfYearOf) and its time of day in
-//   the fraction. The whole day of a term belongs to what the term opens.
-//   JieQiMoment's minute is the nearest (30 s round up), 0..60.
+//   its day in Floor(c) (1 = 1 January, as DayOfYearOf: from 15 October 1582
+//   ten more than the days that were) and its time of day in the fraction.
+//   The whole day of a term belongs to what the term opens. JieQiMoment's
+//   minute is the nearest (30 s round up), 0..60. JieQiOfDay gives every term
+//   of a year its one civil day, the next year's 小寒 on the December day where
+//   the later Julian centuries put it.
 //
 //   JieQiDayOfYear(2000, 3) -> 35.8614 (立春, 4 February 2000, 20:40:23)
 //   JieQiMoment(2000, 0, ...) -> 1, 6, 9, 1     JieQiOfDay(2000, 2, 4) -> 0 (立春)
+//   JieQiMoment(1582, 23, ...) -> 12, 22, 9, 53  JieQiOfDay(1400, 12, 27) -> 22 (小寒 of 1401)
 // ---------------------------------------------------------------------------
 
 long double JieQiDayOfYear(int Year, int N);
