@@ -108,7 +108,10 @@ TEST_F(CliCommands, LunarGivesWhatSolarTakesBack) {
         {"2100-12-31", "2100 12 1\t庚申(猴)年臘月初一\n"},
         {"1582-10-04", "1582 9 18\t壬午(馬)年九月十八\n"},
         {"1582-10-15", "1582 9 19\t壬午(馬)年九月十九\n"},
-        {"0001-01-01", "0 11 19\t辛酉(雞)年冬月十九\n"},  // the library names lunar year 0 as year 1
+        {"0001-01-01", "-1 11 19\t庚申(猴)年冬月十九\n"},  // 1 BC's lunar year: there is no year 0
+        {"1422-01-10", "1421 12 17\t辛丑(牛)年臘月十七\n"},  // 1422's leap twelfth month ends its year
+        {"0012-03-05", "12 2 24\t壬申(猴)年二月廿四\n"},     // once given to 0011-03-17 too
+        {"1768-03-18", "1768 2 1\t戊子(鼠)年二月初一\n"},
     };
     for (const Row& r : rows) {
         const TCliResult lunar = Run({"lunar", r.date});
