@@ -127,6 +127,11 @@ TEST(LunarDateOf, ArgumentsFarFromAnyDateHaveNoLunarMonth) {
 TEST(LunarDateOf, YearsBeforeOneHaveNewYearsToo) {
     EXPECT_EQ(LunarOf(-1, 1, 5), (Lunar{-2, 11, 10, true}));  // 2 BC had a leap eleventh month
     EXPECT_EQ(LunarOf(-1, 2, 24), (Lunar{-1, 1, 1, false}));
+    // 元壽元年春正月辛丑朔，日有蝕之: the new moon of 2 BC's first month, with
+    // its eclipse, on a 辛丑 day (the day count before year 1 once put it a
+    // year and ten days of the moon's age away).
+    EXPECT_EQ(LunarOf(-2, 2, 5), (Lunar{-2, 1, 1, false}));
+    EXPECT_EQ(GanZhiText(DayGanZhiOf(-2, 2, 5)), "辛丑");
     int y = 9, m = 9, d = 9;
     ASSERT_TRUE(DateOfLunarDate(-1, 1, 1, false, y, m, d));
     EXPECT_EQ(y * 10000 + m * 100 + d, -1 * 10000 + 2 * 100 + 24);
