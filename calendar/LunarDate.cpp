@@ -59,19 +59,14 @@ bool IsReformGap(int Year, int Month, int Day) { return Year == 1582 && Month ==
 // The label of a date's lunation and the date's lunar day; false where the
 // date has none (outside the table's years, the ten days of 1582, a day no
 // new moon of its scan precedes).
-bool LabelOfScan(int Year, int Month, int Day, const TNewMoonScan& Scan, cal::TLunationLabel& Label, int& LunarDay) {
+bool LabelOf(int Year, int Month, int Day, cal::TLunationLabel& Label, int& LunarDay) {
     if (Year < FirstLunarYear || Year > LastLunarYear || IsReformGap(Year, Month, Day)) return false;
-    const int R = Scan.LunarDay();
+    const int R = TNewMoonScan(TLunationYear(Year), Month, Day).LunarDay();
     if (R < 1) return false;
     const std::int64_t first = std::int64_t{ContinuousDayNumber(Year, Month, Day)} - R + 1;
     if (!cal::LunationLabelOf(cal::LunationStartingOn(first), Label)) return false;
     LunarDay = R;
     return true;
-}
-
-bool LabelOf(int Year, int Month, int Day, cal::TLunationLabel& Label, int& LunarDay) {
-    if (Year < FirstLunarYear || Year > LastLunarYear) return false;
-    return LabelOfScan(Year, Month, Day, TNewMoonScan(TLunationYear(Year), Month, Day), Label, LunarDay);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 // Y + 1 begins where Y ends.
 //
 //   LunationStartingOn(730155) -> 1238 (5 February 2000, a new-moon day)
-//   FirstLunationOf(2000) -> 1238
+//   FirstLunationOf(2000) -> 1238      FirstLunationOf(2001) -> 1250 (2000 has 12 months)
 //   LunationLabelOf(1238) -> {2000, 1, ordinary}
-//   LunationLabelOf(1276) -> {2002, 3, ordinary}
+//   LunationLabelOf(FirstLunationOf(2023) + 2) -> {2023, 2, leap} (閏二月, 22 March 2023)
 #pragma once
 
 #include <cstdint>
