@@ -266,7 +266,8 @@ std::optional<TMoonPhaseTime> MoonPhaseOfDay(const TCivilDate& Date, int UtcOffs
 // a year, "0" for none, "1".."c") and the few years whose calendar renumbered
 // its months (LeapMonthTable.cpp says which and why). The lunar year changes
 // only on 1/1; it is the civil year, the one before it until the lunar new
-// year, or, before 256 BC, the next one from a new year in the autumn.
+// year, or the next one from a new year in the autumn before (before 256 BC)
+// or in the December before (the Xin's years 9..23).
 //   LunarMonthOf gives the month negative for a leap month (-2: leap 2nd month),
 //   0 where the day has none. LunarMonthDayOf and LunarDateOf answer false for a
 //   year outside -849..2100 and for a day without a lunar date (the ten days

@@ -6,10 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
 #include "calendar/ContinuousDays.h"
-#include "calendar/LeapMonthTable.h"
 #include "calendar/LunarRuns.h"
 #include "calendar/Lunations.h"
 #include "calendar/NewMoonScan.h"

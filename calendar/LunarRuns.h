@@ -13,8 +13,8 @@
 //                honours it)
 //   bit  18      the leap flag
 //   bits 19..20  the lunar year: 0 the civil year before, 1 the civil year,
-//                2 the next (a lunar year of the centuries before 256 BC can
-//                begin in the October before)
+//                2 the next (a lunar year before 256 BC can begin in the
+//                autumn before, one of the Xin's 9..23 in the December before)
 //
 //   LunarRunOf(2023, 81) -> run starting at day 81 (22 March): 閏2月 day 1
 //
