@@ -38,9 +38,12 @@ $(BUILD)/build.ninja: $(BUILD)/cmake-flags
 build: bootstrap $(BUILD)/build.ninja
 	@cmake --build $(BUILD)
 
-# Opens the window; without a display, runs it under Xvfb and saves a screenshot.
+# Opens the window; without a display, runs it under Xvfb and saves a screenshot,
+# one per language: `make run LANG=en_US.UTF-8` (or zh_CN.UTF-8, zh_TW.UTF-8)
+# opens the window in that language and names its screenshot after it.
 # Builds only the window and what it links (and the screenshot's grabber), not
 # the tests and benchmarks.
+run: export LANG := $(LANG)
 run: bootstrap $(BUILD)/build.ninja
 	@if [ -n "$${DISPLAY:-}" ]; then cmake --build $(BUILD) --target yuelin && ./$(BUILD)/app/yuelin; \
 	else cmake --build $(BUILD) --target yuelin grab-screen && ./scripts/screenshot $(BUILD); fi

@@ -62,6 +62,8 @@ void TForm1::LoadHolidays() {
 void TForm1::CreateControls() {
     splitter = Named(new QFrame(this), "bsSkinSplitter1");
     splitter->setGeometry(0, 0, 3, ClientHeight);
+    //: What a screen reader calls the strip along the window's left edge.
+    splitter->setAccessibleName(tr("分隔線"));
 
     calendar = Named(new TCnMonthCalendar(this), "CnMonthCalendar1");
     calendar->setGeometry(3, 0, 335, 300);
@@ -79,7 +81,7 @@ void TForm1::CreateControls() {
     todayPanel->setGeometry(0, 305, 338, 264);
 
     queryPage = new TQueryPage(calendar, todayPanel);
-    pages->AddPage(queryPage, QStringLiteral("月歷尋找"));
+    pages->AddPage(queryPage, tr("月歷尋找"));
     pages->SetActivePageIndex(0);
 
     timer = Named(new TTimer(this), "Timer1");

@@ -14,7 +14,8 @@
 // is a working day. A timer
 // refreshes the today panel every second and moves the calendar's frame of
 // today to the panel's day, which repaints the calendar only at midnight.
-// Screen readers find every control named in the window's language (UiText).
+// Every caption and every name screen readers find is in the window's
+// language (platform/UiLanguage.h).
 //
 //   TForm1 form;      // today panel, inputs, calendar and report already show today
 //   form.show();

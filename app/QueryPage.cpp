@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/DateReport.h"
 #include "app/Layout.h"
 #include "app/TodayPanel.h"
+#include "app/WindowReport.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Font.h"
@@ -83,14 +83,19 @@ void TQueryPage::CreateControls() {
         const char* SpinName;
         int SpinLeft, SpinWidth, Min, Max;
         const char* UnitName;
-        const char* UnitCaption;
+        QString UnitCaption;
         int UnitLeft;
     };
+    // The units have room for a character: 年, or y in English.
     const Input inputs[] = {
-        {yearInput, "bsSkinEdit1", 3, 46, yearSpinner, "UpDown1", 49, 17, 1, LastReportYear, "bsSkinStdLabel1", "年", 71},
-        {monthInput, "bsSkinEdit2", 89, 50, monthSpinner, "UpDown2", 139, 16, 1, 12, "bsSkinStdLabel2", "月", 159},
-        {dayInput, "bsSkinEdit3", 177, 38, daySpinner, "UpDown3", 215, 16, 1, 31, "bsSkinStdLabel3", "日", 237},
-        {hourInput, "bsSkinEdit4", 255, 36, hourSpinner, "UpDown4", 291, 16, 0, 24, "bsSkinStdLabel4", "時", 313},
+        {yearInput, "bsSkinEdit1", 3, 46, yearSpinner, "UpDown1", 49, 17, 1, LastReportYear, "bsSkinStdLabel1",
+         tr("年", "unit"), 71},
+        {monthInput, "bsSkinEdit2", 89, 50, monthSpinner, "UpDown2", 139, 16, 1, 12, "bsSkinStdLabel2",
+         tr("月", "unit"), 159},
+        {dayInput, "bsSkinEdit3", 177, 38, daySpinner, "UpDown3", 215, 16, 1, 31, "bsSkinStdLabel3",
+         tr("日", "unit"), 237},
+        {hourInput, "bsSkinEdit4", 255, 36, hourSpinner, "UpDown4", 291, 16, 0, 24, "bsSkinStdLabel4",
+         tr("時", "unit"), 313},
     };
     for (const Input& in : inputs) {
         in.Edit = Named(new TEdit(this), in.EditName);
@@ -100,42 +105,55 @@ void TQueryPage::CreateControls() {
         in.Spin->setGeometry(in.SpinLeft, RowTop, in.SpinWidth, RowHeight);
         in.Spin->SetRange(in.Min, in.Max);
         in.Spin->SetAssociate(in.Edit);
-        TLabel* unit = MakeLabel(this, in.UnitName, QString::fromUtf8(in.UnitCaption), in.UnitLeft, 8, 12, 13);
+        TLabel* unit = MakeLabel(this, in.UnitName, in.UnitCaption, in.UnitLeft, 8, 12, 13);
         unit->setFont(skinFont);
     }
     yearInput->setMaxLength(4);
 
-    queryButton = Named(new TButton(QStringLiteral("計算(&C)"), this), "bsSkinButton2");
+    queryButton = Named(new TButton(tr("計算(&C)"), this), "bsSkinButton2");
     queryButton->setGeometry(331, RowTop, 53, RowHeight);
-    todayButton = Named(new TButton(QStringLiteral("今天(&T)"), this), "bsSkinButton1");
+    todayButton = Named(new TButton(tr("今天(&T)"), this), "bsSkinButton1");
     todayButton->setGeometry(390, RowTop, 53, RowHeight);
     for (TButton* button : {queryButton, todayButton}) button->setFont(skinFont);
 
     reportArea = Named(new TMemo(this), "bsSkinMemo1");
     reportArea->setGeometry(-1, 27, 444, 522);
-    reportArea->setFont(CellHeightFont(MingLiU, 16));
+    // English reads in a Latin face at the same line height; Chinese characters
+    // in it come from the layout's face.
+    QFont reportFont = CellHeightFont(UiLanguage() == TLanguage::English ? Arial : MingLiU, 16);
+    if (UiLanguage() == TLanguage::English) reportFont.setFamilies({Arial, MingLiU});
+    reportArea->setFont(reportFont);
 }
 
 // What screen readers call the controls that have no caption of their own.
 void TQueryPage::NameControls() {
-    const auto ui = [](const char* Chinese, const char* English) { return QString::fromUtf8(UiText(Chinese, English)); };
+    // An input is called by the quantity it holds, which the unit after it
+    // may abbreviate in another language.
+    struct TText {
+        const char *source, *comment;
+    };
     const struct {
         TEdit* edit;
         TUpDown* spin;
-        const char *name, *up, *down, *englishName, *englishUp, *englishDown;
+        TText name;
+        const char *up, *down;
     } inputs[] = {
-        {yearInput, yearSpinner, "年", "年加一", "年減一", "Year", "Year up", "Year down"},
-        {monthInput, monthSpinner, "月", "月加一", "月減一", "Month", "Month up", "Month down"},
-        {dayInput, daySpinner, "日", "日加一", "日減一", "Day", "Day up", "Day down"},
-        {hourInput, hourSpinner, "時", "時加一", "時減一", "Hour", "Hour up", "Hour down"},
+        {yearInput, yearSpinner, QT_TRANSLATE_NOOP3("TQueryPage", "年", "input"), QT_TR_NOOP("年加一"),
+         QT_TR_NOOP("年減一")},
+        {monthInput, monthSpinner, QT_TRANSLATE_NOOP3("TQueryPage", "月", "input"), QT_TR_NOOP("月加一"),
+         QT_TR_NOOP("月減一")},
+        {dayInput, daySpinner, QT_TRANSLATE_NOOP3("TQueryPage", "日", "input"), QT_TR_NOOP("日加一"),
+         QT_TR_NOOP("日減一")},
+        {hourInput, hourSpinner, QT_TRANSLATE_NOOP3("TQueryPage", "時", "input"), QT_TR_NOOP("時加一"),
+         QT_TR_NOOP("時減一")},
     };
     for (const auto& in : inputs) {
-        in.edit->setAccessibleName(ui(in.name, in.englishName));
-        in.spin->SetButtonNames(ui(in.up, in.englishUp), ui(in.down, in.englishDown));
+        in.edit->setAccessibleName(tr(in.name.source, in.name.comment));
+        in.spin->SetButtonNames(tr(in.up), tr(in.down));
     }
-    queryButton->setAccessibleName(ui("計算", "Calculate"));
-    todayButton->setAccessibleName(ui("今天", "Today"));
-    reportArea->setAccessibleName(ui("日期報告", "Date report"));
+    queryButton->setAccessibleName(tr("計算"));
+    todayButton->setAccessibleName(tr("今天"));
+    reportArea->setAccessibleName(tr("日期報告"));
 }
 
 void TQueryPage::BindHandlers() {
@@ -211,7 +229,7 @@ void TQueryPage::ReportCalendarDay() {
     // keep the last date they held, which Calculate brings back.
     if (calendar->Year() > LastReportYear) {
         reportArea->Clear();
-        reportArea->AppendLine(QString::fromUtf8(ReportEndNotice));
+        reportArea->AppendLine(tr(ReportEndNotice));
         return;
     }
     yearInput->SetText(QString::number(calendar->Year()));
@@ -232,7 +250,7 @@ void TQueryPage::ReadQuery() {
 // date error.
 void TQueryPage::WriteReport() {
     reportArea->Clear();
-    const std::vector<std::string> lines = DateReportLines(query.Year, query.Month, query.Day, query.Hour);
-    for (const std::string& line : lines) reportArea->AppendLine(QString::fromStdString(line));
+    for (const QString& line : WindowReportLines(query.Year, query.Month, query.Day, query.Hour))
+        reportArea->AppendLine(line);
     reportArea->ScrollToTop();  // the date and the lunar date first
 }

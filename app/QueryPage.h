@@ -11,7 +11,8 @@
 // is clicked, the window asks the page for the report of the calendar's day
 // (ReportCalendarDay), which the page writes at the hour in its hour input;
 // for a day after 2100, where the report ends, the report area says so
-// instead. Every control carries its layout name as objectName.
+// instead. Every control carries its layout name as objectName. Captions,
+// names and the report are in the window's language (WindowReport.h).
 //
 //   TQueryPage page(calendar, todayPanel);
 //   page.ShowTodayInInputs();   // 2024 9 18 10
@@ -35,7 +36,7 @@ public:
     // The last year the report covers, that of the lunar table, and what the
     // report area says for a calendar day after it.
     static constexpr int LastReportYear = 2100;
-    static constexpr const char* ReportEndNotice = "報告只到 2100 年";
+    static constexpr const char* ReportEndNotice = QT_TR_NOOP("報告只到 2100 年");
 
     // Calendar: the calendar that Calculate moves and whose day is reported.
     // Today: the panel whose date and hour the Today button takes.

@@ -10,8 +10,23 @@
 // every value from the clock and keeps today's date and hour for the Today
 // button and the month calendar's frame; the values of the day are rendered
 // from its facts, which it computes once a day. A date outside the lunar range keeps
-// the last lunar date and its line. Screen readers hear each value under its
-// caption.
+// the last lunar date and its line.
+//
+// Everything is in the window's language (platform/UiLanguage.h): captions
+// through Qt's translation, calendar words from its name table, and in
+// Simplified Chinese and English the date and the clock through its locale
+// ("2024年9月18日 星期三", "Wednesday, 18 September 2024"); Traditional
+// Chinese keeps the layout's "18-September-2024 (Wednesday)" with the
+// desktop's names of months and weekdays. English writes the calendar's
+// words without their pinyin here ("丙午, Horse"), and the value's tooltip
+// and screen-reader name with it. The values sit where the layout puts them,
+// and move right when the text before them would reach them (丙午 (馬)
+// before 月：); a field that no longer fits its row goes to a line of its own,
+// and when there are more lines than the layout's rows they close up. A value
+// too long for the room its line leaves is cut, whole in its tooltip.
+//
+// Screen readers hear each value once, under its caption ("年：甲辰 (龍)"):
+// the captions themselves are left out of the accessibility tree.
 //
 //   auto* panel = new TTodayPanel(form);
 //   panel->Refresh();          // 陽曆：18-September-2024 (Wednesday), ...
@@ -22,10 +37,12 @@
 #include <QGroupBox>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "calendar/CivilDate.h"
 
 class TLabel;
+class TLinkLabel;
 class THolidayCalendar;
 
 class TTodayPanel : public QGroupBox {
@@ -56,10 +73,22 @@ public:
     const TToday& Today() const { return today; }
     const TLunarToday& LunarToday() const { return lunarToday; }
 
+    // What screen readers find in the panel: the values, then the link.
+    std::vector<QWidget*> SpokenChildren() const;
+
 private:
+    // A value, the caption it stands beside (none for the clock) and where
+    // the layout puts the two.
+    struct TField {
+        TLabel* Caption;
+        TLabel* Value;
+        int CaptionLeft, ValueLeft, Top, ValueTop;
+    };
+
     void CreateLabels();
-    void NameValues();
     void ShowWorkday(const TCivilDate& Date);
+    // Places every field for the texts it shows now.
+    void Arrange();
 
     TLabel* solarDateValue;
     TLabel* lunarDateValue;
@@ -75,6 +104,9 @@ private:
     TLabel* fetusGodValue;
     TLabel* workdayCaption;
     TLabel* workdayValue;
+    TLinkLabel* link;
+    // The layout's rows, each its fields from left to right.
+    std::vector<std::vector<TField>> rows;
 
     TToday today;
     TLunarToday lunarToday;

@@ -11,7 +11,7 @@
 //   CellTextOf(DayFactsOf({2024, 2, 10}, Cell), Lunar) -> "春節" (Festival)
 //   CellTextOf(DayFactsOf({2024, 2, 4}, Cell), Lunar)  -> "立春" (Term)
 //   CellTextOf(DayFactsOf({2024, 3, 10}, Cell), Lunar) -> "二月" (Lunar)
-//   CellTextOf(DayFactsOf({2025, 10, 6}, Cell), Lunar, NamesOf(TLanguage::English)) -> "Mid-Autumn"
+//   CellTextOf(DayFactsOf({2025, 10, 6}, Cell), Lunar, NamesOf(TLanguage::English)) -> "Mid-Aut."
 //
 // DayDescriptionLines: the day in full, one fact a line, in the names'
 // language (the Traditional words without one): the date and its weekday; the lunar date (year Gan-Zhi and animal, month, day); the day's

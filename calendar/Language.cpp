@@ -82,13 +82,15 @@ std::optional<TLanguage> LanguageOfTag(std::string_view Tag) {
     return LanguageOfParts(parts);
 }
 
-TLanguage LanguageOf(const TLanguageEnvironment& E) {
+std::optional<TLanguage> NamedLanguageOf(const TLanguageEnvironment& E) {
     const std::string& locale = !E.LcAll.empty() ? E.LcAll : !E.LcMessages.empty() ? E.LcMessages : E.Lang;
-    if (IsCLocale(locale)) return TLanguage::Traditional;
+    if (IsCLocale(locale)) return std::nullopt;
     for (std::string_view entry : Split(E.Language, ":"))
-        if (const std::optional<TLanguage> language = LanguageOfLocale(entry)) return *language;
-    return LanguageOfLocale(locale).value_or(TLanguage::Traditional);
+        if (const std::optional<TLanguage> language = LanguageOfLocale(entry)) return language;
+    return LanguageOfLocale(locale);
 }
+
+TLanguage LanguageOf(const TLanguageEnvironment& E) { return NamedLanguageOf(E).value_or(TLanguage::Traditional); }
 
 TLanguageEnvironment TLanguageEnvironment::OfProcess() {
     return {Env("LANGUAGE"), Env("LC_ALL"), Env("LC_MESSAGES"), Env("LANG")};

@@ -54,6 +54,13 @@ struct TLanguageEnvironment {
 
 TLanguage LanguageOf(const TLanguageEnvironment& Environment);
 
+// The language the environment names by the same rule, or nullopt where
+// LanguageOf falls back to the untranslated language (the C locale, a locale
+// of another language): a program whose own texts are not Chinese keeps them
+// there, as gettext does.
+//   NamedLanguageOf({.Lang = "zh_TW.UTF-8"}) -> Traditional   NamedLanguageOf({.Lang = "C"}) -> nullopt
+std::optional<TLanguage> NamedLanguageOf(const TLanguageEnvironment& Environment);
+
 // One locale name or LANGUAGE entry: "zh_TW.UTF-8" -> Traditional; nullopt
 // for a name that maps to none of the three.
 std::optional<TLanguage> LanguageOfLocale(std::string_view LocaleName);

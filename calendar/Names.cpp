@@ -47,7 +47,7 @@ struct TNames::TTables {
     TWords<2> MoonPhases;  // new, full
     TWords<4> EventKinds;
     TWords<60> FetusGods;  // by the day's Gan-Zhi
-    std::string DayOff, WorkingDay, MakeUpWorkday, OffBadge, WorkBadge;
+    std::string DayOff, WorkingDay, MakeUpWorkday, OffBadge, WorkBadge, OffMark, WorkMark;
     std::string NoSchedule;  // a year no schedule covers
     std::string Leave;       // days off in a row, as a calendar event names them
     std::string EventOpen, EventClose;  // around an event's count of days, or a make-up day's holiday
@@ -59,6 +59,7 @@ struct TNames::TTables {
     std::string LunarDateYearPattern;    // {0} lunar year, {1} lunar date
     std::string MarkedLunarPattern;      // {0} a lunar date, with or without its year
     std::string CivilDatePattern;        // {0} year, {1} month, {2} day, {3} the month's name
+    std::string CivilMonthPattern;       // {0} year, {1} month, {2} the month's name
     std::string DateWeekdayPattern;      // {0} date, {1} weekday
     std::string DayOfGanZhiPattern;      // {0} Gan-Zhi
     std::string GanZhiAnimalPattern;     // {0} Gan-Zhi, {1} animal
@@ -163,6 +164,7 @@ void SetChineseWords(TNames::TTables& t) {
     t.LunarYearPattern = "{0}({1})年";
     t.LunarDateYearPattern = "{0}{1}";
     t.CivilDatePattern = "{0}年{1}月{2}日";
+    t.CivilMonthPattern = "{0}年{1}月";
     t.DateWeekdayPattern = "{0} {1}";
     t.DayOfGanZhiPattern = "{0}日";
     t.GanZhiAnimalPattern = "{0} ({1})";
@@ -174,8 +176,8 @@ void SetChineseWords(TNames::TTables& t) {
     t.EventOpen = " (";
     t.EventClose = ")";
     t.DaysUnit = " 天";
-    t.OffBadge = "休";
-    t.WorkBadge = "班";
+    t.OffBadge = t.OffMark = "休";
+    t.WorkBadge = t.WorkMark = "班";
     t.MoonPhases = {"朔", "望"};
 }
 
@@ -296,10 +298,13 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
                "Start of Autumn", "End of Heat",     "White Dew",            "Autumn Equinox",
                "Cold Dew",        "Frost's Descent", "Start of Winter",      "Minor Snow",
                "Major Snow",      "Winter Solstice", "Minor Cold",           "Major Cold"};
-    t.TermsShort = {"Spring Start", "Rain Water",  "Insects Wake", "Spring Eq.", "Brightness",  "Grain Rain",
-                    "Summer Start", "Grain Buds",  "Grain in Ear", "Summer Sol.", "Minor Heat", "Major Heat",
-                    "Autumn Start", "End of Heat", "White Dew",    "Autumn Eq.", "Cold Dew",    "Frost Falls",
-                    "Winter Start", "Minor Snow",  "Major Snow",   "Winter Sol.", "Minor Cold", "Major Cold"};
+    // A cell has room for seven or eight letters of a narrow face: the word
+    // that tells the term, the month telling the two equinoxes and the two
+    // solstices apart.
+    t.TermsShort = {"Spring",   "Rain",     "Insects", "Equinox",  "Bright",   "Grain",
+                    "Summer",   "Buds",     "Ears",    "Solstice", "Min Heat", "Maj Heat",
+                    "Autumn",   "Heat End", "Dew",     "Equinox",  "Cold Dew", "Frost",
+                    "Winter",   "Min Snow", "Maj Snow", "Solstice", "Min Cold", "Maj Cold"};
     t.Weekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     t.WeekdayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     t.CivilMonths = {"January", "February", "March",     "April",   "May",      "June",
@@ -320,9 +325,9 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
                    "Double Ninth Festival", "Winter Clothing Day", "Xiayuan Festival",        "Laba Festival",
                    "Little New Year",       "New Year's Eve",      "Cold Food Festival",      "Qingming Festival",
                    "Winter Solstice Festival"};
-    t.FestivalsShort = {"New Year",     "Lantern",      "Dragon Head", "Shangsi",   "Dragon Boat", "Qixi",
-                        "Ghost Fest",   "Mid-Autumn",   "Double Ninth", "Clothing Day", "Xiayuan", "Laba",
-                        "Little NY",    "NY Eve",       "Cold Food",   "Qingming",  "Winter Sol."};
+    t.FestivalsShort = {"New Year", "Lantern",  "Dragon",  "Shangsi", "Duanwu", "Qixi",
+                        "Ghost",    "Mid-Aut.", "Double 9", "Clothing", "Xiayuan", "Laba",
+                        "Little NY", "NY Eve",  "Hanshi",  "Qingming", "Solstice"};
     t.Holidays = {"New Year's Day",      "Spring Festival", "Qingming Festival", "Labour Day", "Dragon Boat Festival",
                   "Mid-Autumn Festival", "National Day",    ""};
     t.MoonPhases = {"New moon", "Full moon"};
@@ -337,8 +342,11 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
     t.WorkingDay = "Workday";
     t.MakeUpWorkday = "Make-up workday";
     t.NoSchedule = "No schedule yet";
-    t.OffBadge = "Off";
-    t.WorkBadge = "Work";
+    // A badge is a square in the cell's corner beside the day's number: one letter.
+    t.OffBadge = "H";   // holiday
+    t.WorkBadge = "W";  // working day
+    t.OffMark = "Off";
+    t.WorkMark = "Work";
     t.ListSeparator = ", ";
     t.Leave = "holiday";
     t.EventOpen = " (";
@@ -350,6 +358,7 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
     t.LunarDateYearPattern = "{1}, {0}";
     t.MarkedLunarPattern = "Lunar calendar: {0}";
     t.CivilDatePattern = "{2} {3} {0}";
+    t.CivilMonthPattern = "{2} {0}";
     t.DateWeekdayPattern = "{1}, {0}";
     t.DayOfGanZhiPattern = "Day {0}";
     t.GanZhiAnimalPattern = "{0}, {1}";
@@ -452,6 +461,11 @@ std::string TNames::CivilDate(const TCivilDate& D) const {
     return Fill(t_.CivilDatePattern, {std::to_string(D.Year), std::to_string(D.Month), std::to_string(D.Day), month});
 }
 
+std::string TNames::CivilMonth(int Year, int Month) const {
+    const std::string& name = Month >= 1 && Month <= 12 ? Lookup(t_.CivilMonths, Month - 1) : EmptyText;
+    return Fill(t_.CivilMonthPattern, {std::to_string(Year), std::to_string(Month), name});
+}
+
 std::string TNames::WeekdayName(int W) const { return Lookup(t_.WeekdayNames, W); }
 
 std::string TNames::DateAndWeekday(const TCivilDate& D, int W) const {
@@ -489,6 +503,8 @@ const std::string& TNames::WorkingDay() const { return t_.WorkingDay; }
 const std::string& TNames::MakeUpWorkday() const { return t_.MakeUpWorkday; }
 const std::string& TNames::OffBadge() const { return t_.OffBadge; }
 const std::string& TNames::WorkBadge() const { return t_.WorkBadge; }
+const std::string& TNames::OffMark() const { return t_.OffMark; }
+const std::string& TNames::WorkMark() const { return t_.WorkMark; }
 const std::string& TNames::NoSchedule() const { return t_.NoSchedule; }
 std::string TNames::HolidayStatusText(const THolidayStatus& S) const {
     const std::string& name = HolidayOf(S);
@@ -500,31 +516,22 @@ std::string TNames::HolidayStatusText(const THolidayStatus& S) const {
 
 const std::string& TNames::Leave() const { return t_.Leave; }
 
-namespace {
-std::string InForm(const std::string& Word, TNames::TWordForm Form) { return Form ? Form(Word) : Word; }
-}  // namespace
-
-// A canonical holiday's name in the feed's form; a name as written stays as it is.
-std::string TNames::HolidayInForm(const THolidayStatus& S, TWordForm Form) const {
-    return S.Holiday == THoliday::Other ? S.Written : InForm(Holiday(S.Holiday), Form);
-}
-
-std::string TNames::OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days, TWordForm Form) const {
+std::string TNames::OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days) const {
     std::vector<std::string> names;
     for (const THolidayStatus& s : Holidays) {
-        std::string name = HolidayInForm(s, Form);
+        std::string name = HolidayOf(s);
         if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(std::move(name));
     }
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : t_.ListSeparator) + name;
     if (!text.empty()) text += ' ';
-    return text + InForm(t_.Leave, Form) + t_.EventOpen + std::to_string(Days) + t_.DaysUnit + t_.EventClose;
+    return text + t_.Leave + t_.EventOpen + std::to_string(Days) + t_.DaysUnit + t_.EventClose;
 }
 
-std::string TNames::MakeUpDayText(const THolidayStatus& S, TWordForm Form) const {
-    const std::string name = HolidayInForm(S, Form);
-    const std::string word = InForm(t_.MakeUpWorkday, Form);
+std::string TNames::MakeUpDayText(const THolidayStatus& S) const {
+    const std::string& name = HolidayOf(S);
+    const std::string& word = t_.MakeUpWorkday;
     return name.empty() ? word : word + t_.EventOpen + name + t_.EventClose;
 }
 

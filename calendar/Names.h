@@ -24,14 +24,18 @@
 // the day's number; GanZhiShort, TermShort, FestivalShort, LunarMonthShort,
 // LunarDayShort and the badges are what goes there. In Chinese they are the
 // names themselves (at most three characters: 閏十月, 龍抬頭; festivals lose
-// their 節). English keeps them to at most twelve letters:
+// their 節). English keeps them to what a cell 47 pixels wide shows in a
+// narrow face at the Chinese texts' size, at most nine letters:
 //   lunar day "15" (the bare number; the cell's civil day is the big one),
 //   first day of a month "8th mo.", of a leap month "Leap 6th",
-//   terms shortened to their sense: "Insects Wake", "Spring Start", "Spring Eq.", "Summer Sol.",
-//   festivals to their distinctive word: "Mid-Autumn", "Dragon Boat", "Lantern",
-//   "New Year" (春節), "NY Eve" (除夕), "Little NY" (小年),
+//   terms by the word that tells them: "Insects", "Spring" (its start), "Rain", "Min Heat",
+//   the equinoxes and solstices as "Equinox" and "Solstice" (the month says which),
+//   festivals by their distinctive word: "Lantern", "Mid-Aut.", "Double 9",
+//   "New Year" (春節), "NY Eve" (除夕), "Little NY" (小年), and where English
+//   has no short name the pinyin English also uses: "Duanwu", "Qingming", "Hanshi",
 //   Gan-Zhi as the two characters alone, "戊申" (the pinyin is in the tooltip),
-//   badges "Off" and "Work".
+//   badges, squares in a corner beside the day's number, one letter:
+//   "H" (holiday) and "W" (working day).
 //
 //   const TNames& names = NamesOf(TLanguage::Traditional);
 //   names.GanZhi(0) -> "甲子"                 names.Term(TSolarTerm::LiChun) -> "立春"
@@ -41,7 +45,7 @@
 //   names.HolidayStatusText({THolidayDay::Work, THoliday::GuoQing}) -> "補班（國慶節）"
 //   NamesOf(TLanguage::Simplified).Term(TSolarTerm::JingZhe) -> "惊蛰"
 //   const TNames& en = NamesOf(TLanguage::English);
-//   en.Term(TSolarTerm::JingZhe) -> "Awakening of Insects"    en.TermShort(...) -> "Insects Wake"
+//   en.Term(TSolarTerm::JingZhe) -> "Awakening of Insects"    en.TermShort(...) -> "Insects"
 //   en.LunarDate({2025, 8, 15, false}) -> "15th day of the 8th month"
 //   en.LunarMonth(6, true) -> "leap 6th month"   en.LunarMonthShort(6, true) -> "Leap 6th"
 //   en.GanZhi(0) -> "甲子 (jiǎzǐ)"           en.DateAndWeekday({2025, 10, 6}, 1) -> "Monday, 6 October 2025"
@@ -105,19 +109,18 @@ public:
     const std::string& MakeUpWorkday() const;  // "補班"
     const std::string& OffBadge() const;       // "休", a cell's mark
     const std::string& WorkBadge() const;      // "班"
+    // The same marks where a list has room for a word: "休", "班"; "Off", "Work".
+    const std::string& OffMark() const;
+    const std::string& WorkMark() const;
     const std::string& NoSchedule() const;     // "尚無放假安排": a year no schedule covers
     // A day's status as one phrase: "國慶節 休息日", "補班（國慶節）"; empty when ordinary or unknown.
     std::string HolidayStatusText(const THolidayStatus& Status) const;
     const std::string& Leave() const;  // "休假": days off in a row, as a calendar event names them
-    // How a feed writes this table's words (its simplified characters, say); names as a file writes them
-    // are never passed through it.
-    using TWordForm = std::string (*)(std::string_view Word);
     // A block of days off named by its holidays, each once, in order: "國慶節 休假 (7 天)",
-    // "中秋節、國慶節 休假 (8 天)"; "休假 (3 天)" without a name.
-    std::string OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days,
-                             TWordForm Form = nullptr) const;
+    // "中秋節、國慶節 休假 (8 天)"; "休假 (3 天)" without a name. A name as a file writes it stays so.
+    std::string OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days) const;
     // A make-up working day as an event names it: "補班 (國慶節)"; "補班" without a name.
-    std::string MakeUpDayText(const THolidayStatus& Status, TWordForm Form = nullptr) const;
+    std::string MakeUpDayText(const THolidayStatus& Status) const;
     // The fetus god's place and direction on a day of this Gan-Zhi.
     const std::string& FetusGod(int DayGanZhi) const;
     const std::string& EventKind(TEventKind Kind) const;  // "節氣", "Solar term"
@@ -137,6 +140,7 @@ public:
 
     // Phrases of a day's description.
     std::string CivilDate(const TCivilDate& Date) const;     // "2025年10月6日", "6 October 2025"
+    std::string CivilMonth(int Year, int Month) const;       // "2025年10月", "October 2025"
     std::string WeekdayName(int Weekday) const;              // "星期一", "Monday"; empty out of range
     // The date and its weekday: "2025年10月6日 星期一", "Monday, 6 October 2025".
     std::string DateAndWeekday(const TCivilDate& Date, int Weekday) const;
@@ -158,8 +162,6 @@ public:
     explicit TNames(const TTables& Tables) : t_(Tables) {}
 
 private:
-    std::string HolidayInForm(const THolidayStatus& Status, TWordForm Form) const;
-
     const TTables& t_;
 };
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr long long kHuge = std::numeric_limits<long long>::max() / 10;
 
-int InRange(std::string_view Text, long long Min, long long Max, const std::string& What, const std::string& Expected) {
-    return static_cast<int>(ParseNumber(Text, Min, Max, What, Expected));
+int InRange(std::string_view Text, long long Min, long long Max, const char* OutOfRange, const char* NotANumber) {
+    return static_cast<int>(ParseNumber(Text, Min, Max, OutOfRange, NotANumber));
 }
 
 std::string Padded(int Value, int Digits) {
@@ -39,20 +39,19 @@ bool ReadNumber(std::string_view Text, bool Signed, long long& Value) {
     return true;
 }
 
-long long ParseNumber(std::string_view Text, long long Min, long long Max, const std::string& What,
-                      const std::string& Expected) {
+long long ParseNumber(std::string_view Text, long long Min, long long Max, const char* OutOfRange,
+                      const char* NotANumber) {
     long long v;
-    if (!ReadNumber(Text, Min < 0, v)) throw ECliInputError(Quoted(Text) + " is not " + Expected);
+    if (!ReadNumber(Text, Min < 0, v)) throw ECliInputError(Msg(NotANumber, {Quoted(Text)}));
     if (v < Min || v > Max)
-        throw ECliInputError(What + " " + Shown(Text) + " is outside " + std::to_string(Min) + ".." +
-                             std::to_string(Max));
+        throw ECliInputError(Msg(OutOfRange, {Shown(Text), std::to_string(Min), std::to_string(Max)}));
     return v;
 }
 
 TCivilDate ParseCivilDate(std::string_view Text) {
     const std::size_t dash1 = Text.find('-');
     const std::size_t dash2 = dash1 == std::string_view::npos ? dash1 : Text.find('-', dash1 + 1);
-    const auto notADate = [&] { return ECliInputError(Quoted(Text) + " is not a date: expected YYYY-MM-DD"); };
+    const auto notADate = [&] { return ECliInputError(Msg("%1 is not a date: expected YYYY-MM-DD", {Quoted(Text)})); };
     if (dash2 == std::string_view::npos) throw notADate();
     const std::string_view y = Text.substr(0, dash1), m = Text.substr(dash1 + 1, dash2 - dash1 - 1),
                            d = Text.substr(dash2 + 1);
@@ -64,42 +63,47 @@ TCivilDate ParseCivilDate(std::string_view Text) {
     if (dv < 1 || dv > days) {
         const std::string yearMonth = Padded(year, 4) + "-" + Padded(month, 2);
         const std::string day = dv <= 99 ? Padded(static_cast<int>(dv), 2) : Shown(d);
-        throw ECliInputError(yearMonth + "-" + day + " does not exist: " + yearMonth + " has " +
-                             std::to_string(days) + " days");
+        throw ECliInputError(Msg("%1 does not exist: %2 has %3 days",
+                                 {yearMonth + "-" + day, yearMonth, std::to_string(days)}));
     }
     const int day = static_cast<int>(dv);
     if (CalendarKindOf(year, month, day) == TCalendarKind::Gap)
-        throw ECliInputError(DateText(year, month, day) +
-                             " never was: the calendar reform went from 1582-10-04 to 1582-10-15");
+        throw ECliInputError(Msg("%1 never was: the calendar reform went from 1582-10-04 to 1582-10-15",
+                                 {DateText(year, month, day)}));
     return {year, month, day};
 }
 
 int ParseYear(std::string_view Text) { return ParseYear(Text, MinYear, MaxYear); }
 
-int ParseYear(std::string_view Text, int Min, int Max) { return InRange(Text, Min, Max, "year", "a year"); }
+int ParseYear(std::string_view Text, int Min, int Max) {
+    return InRange(Text, Min, Max, CLI_TEXT("year %1 is outside %2..%3"), CLI_TEXT("%1 is not a year"));
+}
 
-int ParseMonth(std::string_view Text) { return InRange(Text, 1, 12, "month", "a month: expected 1..12"); }
+int ParseMonth(std::string_view Text) {
+    return InRange(Text, 1, 12, CLI_TEXT("month %1 is outside %2..%3"), CLI_TEXT("%1 is not a month: expected 1..12"));
+}
 
 int ParseHour(std::string_view Text) {
-    return InRange(Text, 0, 24, "hour", "an hour: expected 0..24");
+    return InRange(Text, 0, 24, CLI_TEXT("hour %1 is outside %2..%3"), CLI_TEXT("%1 is not an hour: expected 0..24"));
 }
 
 TLunarDate ParseLunarDate(const std::vector<std::string>& Words) {
-    if (Words.size() < 3) throw ECliInputError("expected LUNAR-YEAR MONTH DAY [leap]");
-    if (Words.size() > 4) throw ECliInputError("too many arguments: " + Quoted(Words[4]));
+    if (Words.size() < 3) throw ECliInputError(Msg("expected LUNAR-YEAR MONTH DAY [leap]"));
+    if (Words.size() > 4) throw ECliInputError(Msg("too many arguments: %1", {Quoted(Words[4])}));
     TLunarDate date{};
-    date.Year = InRange(Words[0], MinLunarYear, MaxLunarYear, "lunar year", "a lunar year");
-    date.Month = InRange(Words[1], 1, 12, "lunar month", "a lunar month: expected 1..12");
-    date.Day = InRange(Words[2], 1, 30, "lunar day", "a lunar day: expected 1..30");
+    date.Year = InRange(Words[0], MinLunarYear, MaxLunarYear, CLI_TEXT("lunar year %1 is outside %2..%3"), CLI_TEXT("%1 is not a lunar year"));
+    date.Month = InRange(Words[1], 1, 12, CLI_TEXT("lunar month %1 is outside %2..%3"), CLI_TEXT("%1 is not a lunar month: expected 1..12"));
+    date.Day = InRange(Words[2], 1, 30, CLI_TEXT("lunar day %1 is outside %2..%3"), CLI_TEXT("%1 is not a lunar day: expected 1..30"));
     if (Words.size() == 4) {
-        if (Words[3] != "leap") throw ECliInputError("expected 'leap' after the day, not " + Quoted(Words[3]));
+        if (Words[3] != "leap") throw ECliInputError(Msg("expected 'leap' after the day, not %1", {Quoted(Words[3])}));
         date.IsLeap = true;
         const int leap = LeapMonthOrZero(date.Year);
+        if (leap == 0)
+            throw ECliInputError(Msg("lunar year %1 has no leap month %2 (it has no leap month)",
+                                     {std::to_string(date.Year), std::to_string(date.Month)}));
         if (leap != date.Month)
-            throw ECliInputError("lunar year " + std::to_string(date.Year) + " has no leap month " +
-                                 std::to_string(date.Month) +
-                                 (leap == 0 ? std::string(" (it has no leap month)")
-                                            : " (its leap month is " + std::to_string(leap) + ")"));
+            throw ECliInputError(Msg("lunar year %1 has no leap month %2 (its leap month is %3)",
+                                     {std::to_string(date.Year), std::to_string(date.Month), std::to_string(leap)}));
     }
     return date;
 }

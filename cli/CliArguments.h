@@ -25,10 +25,16 @@
 
 #include "calendar/CivilDate.h"
 #include "calendar/LunarDate.h"
+#include "cli/CliText.h"
 
+// Bad input: what() is the error line in English, Text() says it in any language.
 class ECliInputError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ECliInputError(TCliText Text) : std::runtime_error(Text.English()), text_(std::move(Text)) {}
+    const TCliText& Text() const { return text_; }
+
+private:
+    TCliText text_;
 };
 
 
@@ -40,11 +46,12 @@ inline constexpr int MaxFestivalYear = 2100;                    // civil years w
 // that is none. Digits past what a long long holds keep the value huge.
 bool ReadNumber(std::string_view Text, bool Signed, long long& Value);
 
-// A number in Min..Max (signed when Min < 0). Throws "'x' is not " + Expected
-// for a word that is no number, What + " 13 is outside 1..12" for one out of
-// range.
-long long ParseNumber(std::string_view Text, long long Min, long long Max, const std::string& What,
-                      const std::string& Expected);
+// A number in Min..Max (signed when Min < 0). Throws NotANumber (a text
+// with %1 for the quoted word: "%1 is not a month: expected 1..12") for a
+// word that is no number, OutOfRange ("month %1 is outside %2..%3") for
+// one out of range.
+long long ParseNumber(std::string_view Text, long long Min, long long Max, const char* OutOfRange,
+                      const char* NotANumber);
 
 // YYYY-MM-DD, three numbers, for a day the calendar has in the years 1..9999:
 // Julian up to 1582-10-04 (0900-02-29 exists), Gregorian from 1582-10-15,

@@ -22,8 +22,8 @@ THolidayEnvironment CliHolidayEnvironment(const TCliOptions& Options, const TCli
     if (!regions.empty()) {
         const std::string& region = regions.back();  // given twice, the last counts
         if (!IsRegionWord(region))
-            throw ECliInputError("--region: " + Quoted(region) +
-                                 " is not a region: expected a country code such as cn, or none");
+            throw ECliInputError(
+                Msg("--region: %1 is not a region: expected a country code such as cn, or none", {Quoted(region)}));
         environment.Region = region;
     }
     return environment;
@@ -44,8 +44,8 @@ TCliHolidays LoadCliHolidaysAround(const TCliOptions& Options, const TCliContext
     return LoadCliHolidays(Options, Context, Year - 1, Year + 1);
 }
 
-std::string NoScheduleText(const TCliHolidays& Holidays, int Year) {
+TCliText NoScheduleText(const TCliHolidays& Holidays, int Year) {
     if (Holidays.Region.empty())
-        return "no region for the schedule of days off (--region none, or a locale without a country)";
-    return "no schedule of days off for " + std::to_string(Year) + " in region " + Holidays.Region;
+        return Msg("no region for the schedule of days off (--region none, or a locale without a country)");
+    return Msg("no schedule of days off for %1 in region %2", {std::to_string(Year), Holidays.Region});
 }

@@ -39,4 +39,4 @@ THolidayEnvironment CliHolidayEnvironment(const TCliOptions& Options, const TCli
 
 // Why a year has no marks, for a warning: "no schedule of days off for 2031
 // in region cn" or "no region for the schedule of days off (...)".
-std::string NoScheduleText(const TCliHolidays& Holidays, int Year);
+TCliText NoScheduleText(const TCliHolidays& Holidays, int Year);

@@ -22,9 +22,14 @@
 
 using TWords = std::vector<std::string>;
 
+// Something outside the input failed: what() in English, Text() in any language.
 class ECliFailure : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ECliFailure(TCliText Text) : std::runtime_error(Text.English()), text_(std::move(Text)) {}
+    const TCliText& Text() const { return text_; }
+
+private:
+    TCliText text_;
 };
 
 // A command's answer with more than its output: an exit status of its own
@@ -38,8 +43,8 @@ struct TCommandAnswer {
 struct TCommand {
     const char* Name;
     const char* Synopsis;     // the arguments after the name: "[YYYY-MM-DD [HOUR]]"
-    const char* Summary;      // what it does, for the usage's list of commands
-    const char* Description;  // the help's prose, paragraphs ending in "\n"
+    const char* Summary;      // what it does, for the usage's list of commands (marked CLI_TEXT)
+    const char* Description;  // the help's prose, paragraphs ending in "\n" (marked CLI_TEXT)
     TOptionTable Options;
     // The whole output, from the arguments and options read by the table.
     std::string (*Run)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) = nullptr;
@@ -51,7 +56,8 @@ struct TCommand {
     TCommandAnswer (*Answer)(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) = nullptr;
 };
 
-std::string CommandHelp(const TCommand& Command);
+// The help in the language of the messages.
+std::string CommandHelp(const TCommand& Command, TLanguage Language = TLanguage::English);
 
 // Throws "too many arguments: 'x'" for a word past the first Count.
 void AtMost(const TWords& Args, std::size_t Count);

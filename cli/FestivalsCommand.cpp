@@ -1,12 +1,13 @@
 // yuelin-cli festivals [YYYY]: the year's traditional festivals.
 #include "cli/CliHolidays.h"
+#include "cli/CliLanguage.h"
 #include "cli/Commands.h"
 #include "cli/JsonOutput.h"
 #include "cli/YearEvents.h"
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints the traditional festivals whose date falls in the year (1..2100), one\n"
     "a line in date order, the date and the name separated by a tab:\n"
     "\n"
@@ -20,13 +21,15 @@ constexpr const char* kDescription =
     "one day keep that order.\n"
     "\n"
     "Without arguments: the current year. In early years where the lunar table\n"
-    "gives some dates no lunar date, their festivals are simply absent.\n";
+    "gives some dates no lunar date, their festivals are simply absent.\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--json", nullptr,
-     "one JSON document instead: an array of {\"date\", \"name\", \"holiday\"}, in the same order, the "
-     "holiday being the day's place in the official schedule of days off {status, name}, or null"},
+     CLI_TEXT("one JSON document instead: an array of {\"date\", \"name\", \"index\", \"holiday\"}, in the same "
+              "order, the index 0..16 naming the festival in every language (春節 0, 中秋節 7), the holiday being "
+              "the day's place in the official schedule of days off {status, name, index}, or null")},
     RegionOption,
+    LangOption,
 };
 
 TCommandAnswer Festivals(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
@@ -34,16 +37,17 @@ TCommandAnswer Festivals(const TWords& Args, const TCliOptions& Options, const T
     int year;
     if (Args.empty()) {
         year = CivilToday(Context).Year;
-        if (year > MaxFestivalYear) throw ECliInputError("this year lies outside the lunar table's years 1..2100");
+        if (year > MaxFestivalYear) throw ECliInputError(Msg("this year lies outside the lunar table's years 1..2100"));
     } else {
         year = ParseYear(Args[0], MinYear, MaxFestivalYear);
     }
+    const TNames& names = CliLanguageOf(Options, Context.Language).Names();
     if (!Options.Has("--json")) {
         CliHolidayEnvironment(Options, Context);  // a bad --region is bad input here too
-        return {FestivalsText(year), ExitOk, {}};
+        return {FestivalsText(year, names), ExitOk, {}};
     }
     const TCliHolidays holidays = LoadCliHolidaysAround(Options, Context, year);
-    return {FestivalsJson(YearFestivals(year), holidays.Calendar), ExitOk, holidays.Warnings};
+    return {FestivalsJson(YearFestivals(year), holidays.Calendar, names), ExitOk, holidays.Warnings};
 }
 
 }  // namespace
@@ -51,15 +55,15 @@ TCommandAnswer Festivals(const TWords& Args, const TCliOptions& Options, const T
 constexpr TCommand FestivalsCommand = {
     .Name = "festivals",
     .Synopsis = "[YYYY]",
-    .Summary = "the year's traditional festivals",
+    .Summary = CLI_TEXT("the year's traditional festivals"),
     .Description = kDescription,
     .Options = kOptions,
     .Answer = Festivals,
 };
 
-std::string FestivalsText(int Year) {
+std::string FestivalsText(int Year, const TNames& Names) {
     std::string out;
     for (const TDatedFestival& f : YearFestivals(Year))
-        out += DateText(f.Date.Year, f.Date.Month, f.Date.Day) + "\t" + NamesOf().Festival(f.Festival) + "\n";
+        out += DateText(f.Date.Year, f.Date.Month, f.Date.Day) + "\t" + Names.Festival(f.Festival) + "\n";
     return out;
 }

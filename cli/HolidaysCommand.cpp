@@ -2,13 +2,14 @@
 // schedule of days off, and a new year's file added to it.
 #include "cli/ArgumentText.h"
 #include "cli/CliHolidays.h"
+#include "cli/CliLanguage.h"
 #include "cli/Commands.h"
 #include "cli/HolidayImport.h"
 #include "cli/JsonOutput.h"
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints the official schedule of days off of a year, this year's without\n"
     "YYYY: one line for each day the year's notice lists, the date, 休 for a day\n"
     "off or 班 for a make-up working day, and the holiday, separated by tabs:\n"
@@ -25,45 +26,51 @@ constexpr const char* kDescription =
     "each of $XDG_DATA_DIRS, then beside the program; a user's file replaces the\n"
     "shipped file of its year, and a malformed file is skipped with one line on\n"
     "stderr. The region is --region, else YUELIN_REGION, else the locale's\n"
-    "country (LC_ALL, LC_TIME, LANG; the C locale's is cn).\n";
+    "country (LC_ALL, LC_TIME, LANG; the C locale's is cn).\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--json", nullptr,
-     "one JSON document instead: an array of {\"date\", \"status\", \"holiday\"}, the status \"off\" or "
-     "\"work\""},
-    {"--next", nullptr, "the next block of days off, the first that starts today or later, instead of a year"},
+     CLI_TEXT("one JSON document instead: an array of {\"date\", \"status\", \"holiday\", \"index\"}, the status "
+              "\"off\" or \"work\", the index 0..6 naming the holiday in every language (元旦 0, 國慶節 6), or null "
+              "for a name as the file writes it")},
+    {"--next", nullptr, CLI_TEXT("the next block of days off, the first that starts today or later, instead of a year")},
     {"--import", "FILE",
-     "checks a schedule file and copies it into the user's folder as YYYY.json, keeping the file it replaces as "
-     "YYYY.json.bak; a malformed or unreadable file is refused (exit status 2) and nothing changes"},
+     CLI_TEXT("checks a schedule file and copies it into the user's folder as YYYY.json, keeping the file it "
+              "replaces as YYYY.json.bak; a malformed or unreadable file is refused (exit status 2) and nothing "
+              "changes")},
     RegionOption,
+    LangOption,
 };
 
-std::string DayLines(const std::vector<std::pair<TCivilDate, THolidayStatus>>& Days) {
-    const TNames& names = NamesOf();
+std::string DayLines(const std::vector<std::pair<TCivilDate, THolidayStatus>>& Days, const TNames& names) {
     std::string out;
     for (const auto& [date, status] : Days)
         out += DateText(date.Year, date.Month, date.Day) + "\t" +
-               (status.Day == THolidayDay::Off ? names.OffBadge() : names.WorkBadge()) + "\t" +
+               (status.Day == THolidayDay::Off ? names.OffMark() : names.WorkMark()) + "\t" +
                names.HolidayOf(status) + "\n";
     return out;
 }
 
 TCommandAnswer Import(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
-    if (!Args.empty()) throw ECliInputError("--import takes no year: the file's \"year\" says it");
+    if (!Args.empty()) throw ECliInputError(Msg("--import takes no year: the file's \"year\" says it"));
     if (Options.Has("--next") || Options.Has("--json"))
-        throw ECliInputError(std::string(Options.Has("--next") ? "--next" : "--json") + " does not go with --import");
+        throw ECliInputError(
+            Msg("%1 does not go with --import", {std::string(Options.Has("--next") ? "--next" : "--json")}));
     const std::vector<std::string> files = Options.ValuesOf("--import");
-    if (files.size() > 1) throw ECliInputError("--import takes one file at a time");
+    if (files.size() > 1) throw ECliInputError(Msg("--import takes one file at a time"));
     const THolidayEnvironment environment = CliHolidayEnvironment(Options, Context);
     const std::string region = RegionOf(environment);
     if (region.empty())
-        throw ECliInputError("no region to import into (--region none, or a locale without a country): give --region");
+        throw ECliInputError(
+            Msg("no region to import into (--region none, or a locale without a country): give --region"));
     const std::filesystem::path folder = UserHolidayFolder(region, environment);
-    if (folder.empty()) throw ECliInputError("no folder of the user's: neither XDG_DATA_HOME nor HOME is set");
+    if (folder.empty()) throw ECliInputError(Msg("no folder of the user's: neither XDG_DATA_HOME nor HOME is set"));
     const THolidayImport done = ImportHolidayFile(files.front(), folder);
-    std::string out = "imported the schedule of " + std::to_string(done.Year) + " into " +
-                      Escaped(done.Target.string()) + "\n";
-    if (done.KeptBackup) out += "the file it replaces is kept as " + Escaped(done.Target.string() + ".bak") + "\n";
+    const TLanguage language = CliLanguageOf(Options, Context.Language).Messages;
+    std::string out = Msg("imported the schedule of %1 into %2", {std::to_string(done.Year), Escaped(done.Target.string())})
+                          .In(language) + "\n";
+    if (done.KeptBackup)
+        out += Msg("the file it replaces is kept as %1", {Escaped(done.Target.string() + ".bak")}).In(language) + "\n";
     return {out, ExitOk, {}};
 }
 
@@ -71,7 +78,8 @@ TCommandAnswer Holidays(const TWords& Args, const TCliOptions& Options, const TC
     AtMost(Args, 1);
     if (Options.Has("--import")) return Import(Args, Options, Context);
     const bool next = Options.Has("--next");
-    if (next && !Args.empty()) throw ECliInputError("--next takes no year");
+    if (next && !Args.empty()) throw ECliInputError(Msg("--next takes no year"));
+    const TCliLanguage language = CliLanguageOf(Options, Context.Language);
     const int year = Args.empty() ? TodayOf(Context).Year : ParseYear(Args[0]);
     const TCivilDate today = next ? TodayOf(Context) : TCivilDate{};
     const TCliHolidays holidays = next ? LoadCliHolidays(Options, Context, today.Year - 1)
@@ -81,25 +89,30 @@ TCommandAnswer Holidays(const TWords& Args, const TCliOptions& Options, const TC
     answer.Warnings = holidays.Warnings;
     std::optional<std::vector<std::pair<TCivilDate, THolidayStatus>>> days;  // none: nothing to tell
     if (holidays.Region.empty()) {
-        answer.Warnings += "yuelin-cli: holidays: " + NoScheduleText(holidays, year) + "\n";
+        answer.Warnings += "yuelin-cli: holidays: " + NoScheduleText(holidays, year).In(language.Messages) + "\n";
     } else if (next) {
         // Starting today or later: the first block after the day before.
         const std::optional<THolidayBlock> block = calendar.NextOffBlock(CivilDateOf(DayNumberOf(today) - 1));
         if (block) {
             days = calendar.ListedDays(block->First, block->Last);
         } else {
-            answer.Warnings += "yuelin-cli: holidays: no days off from " + DateText(today.Year, today.Month, today.Day) +
-                               " on in the schedule of region " + holidays.Region;
-            if (!calendar.Empty()) answer.Warnings += ", whose last year is " + std::to_string(calendar.Years().back());
-            answer.Warnings += "\n";
+            const std::string from = DateText(today.Year, today.Month, today.Day);
+            const TCliText none =
+                calendar.Empty()
+                    ? Msg("no days off from %1 on in the schedule of region %2", {from, holidays.Region})
+                    : Msg("no days off from %1 on in the schedule of region %2, whose last year is %3",
+                          {from, holidays.Region, std::to_string(calendar.Years().back())});
+            answer.Warnings += "yuelin-cli: holidays: " + none.In(language.Messages) + "\n";
         }
     } else if (calendar.Covers(year)) {
         days = calendar.NoticeDays(year);
     } else {
-        answer.Warnings += "yuelin-cli: holidays: " + NoScheduleText(holidays, year) +
-                           " (add one with 'yuelin-cli holidays --import FILE')\n";
+        answer.Warnings += "yuelin-cli: holidays: " +
+                           Msg("%1 (add one with 'yuelin-cli holidays --import FILE')", {NoScheduleText(holidays, year)})
+                               .In(language.Messages) +
+                           "\n";
     }
-    if (days) answer.Out = Options.Has("--json") ? HolidaysJson(*days) : DayLines(*days);
+    if (days) answer.Out = Options.Has("--json") ? HolidaysJson(*days, language.Names()) : DayLines(*days, language.Names());
     return answer;
 }
 
@@ -108,7 +121,7 @@ TCommandAnswer Holidays(const TWords& Args, const TCliOptions& Options, const TC
 constexpr TCommand HolidaysCommand = {
     .Name = "holidays",
     .Synopsis = "[YYYY | --next | --import FILE]",
-    .Summary = "the official schedule of days off (休, 班)",
+    .Summary = CLI_TEXT("the official schedule of days off (休, 班)"),
     .Description = kDescription,
     .Options = kOptions,
     .Answer = Holidays,

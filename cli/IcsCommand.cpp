@@ -6,13 +6,14 @@
 
 #include "cli/ArgumentText.h"
 #include "cli/CliHolidays.h"
+#include "cli/CliLanguage.h"
 #include "cli/Commands.h"
 #include "cli/IcsFeed.h"
 #include "holidays/HolidaySources.h"
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Writes an iCalendar file (RFC 5545) for GNOME Calendar, Thunderbird, Google\n"
     "Calendar, khal and the like to import:\n"
     "\n"
@@ -43,19 +44,28 @@ constexpr const char* kDescription =
     "importing a newer file replaces events instead of doubling them. DTSTAMP is\n"
     "SOURCE_DATE_EPOCH when set, else the current time. Years are the calendar's\n"
     "(Julian up to 1582-10-04); the file gives every day its Gregorian date, as\n"
-    "iCalendar counts, and leaves out the two days of year 1 before that count.\n";
+    "iCalendar counts, and leaves out the two days of year 1 before that count.\n"
+    "\n"
+    "The calendar's words are in the language chosen (--lang, else the\n"
+    "environment's), which each SUMMARY and DESCRIPTION states:\n"
+    "SUMMARY;LANGUAGE=zh-Hant:中秋節. An anniversary's NAME stays as written.\n");
 
 constexpr TOptionSpec kOptions[] = {
-    {"--years", "FIRST[-LAST]", "the years 1..2100 to cover; this year and the next without it"},
-    {"--festivals", nullptr, "the festivals of 'yuelin-cli festivals', all day"},
-    {"--terms", nullptr, "the 24 solar terms at their minute, in UTC, with the Beijing time (UTC+8) in the description"},
-    {"--lunar-days", nullptr, "every day's lunar date (冬月初八, 閏四月初一), all day"},
+    {"--years", "FIRST[-LAST]", CLI_TEXT("the years 1..2100 to cover; this year and the next without it")},
+    {"--festivals", nullptr, CLI_TEXT("the festivals of 'yuelin-cli festivals', all day")},
+    {"--terms", nullptr,
+     CLI_TEXT("the 24 solar terms at their minute, in UTC, with the Beijing time (UTC+8) in the description")},
+    {"--lunar-days", nullptr, CLI_TEXT("every day's lunar date (冬月初八, 閏四月初一), all day")},
     {"--anniversary", "M-D:NAME",
-     "a lunar birthday or memorial day, NAME on lunar month M (1..12, L or 閏 before it for a leap month), day D "
-     "(1..30); may be given again for more"},
-    {"--holidays", nullptr, "the official days off, a block of them as one event, and the make-up working days"},
-    {"--simplified", nullptr, "the calendar's names in simplified characters (中秋节, 惊蛰, 闰四月); NAMEs stay as written"},
+     CLI_TEXT("a lunar birthday or memorial day, NAME on lunar month M (1..12, L or 閏 before it for a leap month), "
+              "day D (1..30); may be given again for more")},
+    {"--holidays", nullptr,
+     CLI_TEXT("the official days off, a block of them as one event, and the make-up working days")},
+    {"--simplified", nullptr,
+     CLI_TEXT("the same as --lang zh-Hans: the calendar's names in simplified characters (中秋节, 惊蛰, 闰四月); "
+              "NAMEs stay as written")},
     RegionOption,
+    LangOption,
 };
 
 
@@ -65,11 +75,11 @@ constexpr std::int64_t kLastStamp = 253402300799;  // 9999-12-31 23:59:59 UTC
 void ReadYears(const std::string& Text, int& First, int& Last) {
     const std::size_t dash = Text.find('-');
     if (dash == 0 || (dash != std::string::npos && dash + 1 == Text.size()))
-        throw ECliInputError(Quoted(Text) + " is not a year or years FIRST-LAST");
+        throw ECliInputError(Msg("%1 is not a year or years FIRST-LAST", {Quoted(Text)}));
     First = ParseYear(Text.substr(0, dash), MinYear, MaxFestivalYear);
     Last = dash == std::string::npos ? First : ParseYear(Text.substr(dash + 1), MinYear, MaxFestivalYear);
     if (Last < First)
-        throw ECliInputError("years " + Shown(Text) + " run backwards: the last comes before the first");
+        throw ECliInputError(Msg("years %1 run backwards: the last comes before the first", {Shown(Text)}));
 }
 
 std::int64_t StampOf(const TCliContext& Context) {
@@ -77,7 +87,8 @@ std::int64_t StampOf(const TCliContext& Context) {
     const std::string& text = *Context.SourceDateEpoch;
     long long seconds;
     if (!ReadNumber(text, false, seconds) || seconds > kLastStamp)
-        throw ECliInputError("SOURCE_DATE_EPOCH " + Quoted(text) + " is not a time: expected seconds since 1970-01-01 UTC");
+        throw ECliInputError(
+            Msg("SOURCE_DATE_EPOCH %1 is not a time: expected seconds since 1970-01-01 UTC", {Quoted(text)}));
     return seconds;
 }
 
@@ -103,27 +114,31 @@ std::string YearRuns(const std::vector<int>& Years) {
 // without them.
 std::shared_ptr<const THolidayCalendar> LoadSchedule(const TIcsRequest& Request, std::string& Region,
                                                      const TCliOptions& Options, const TCliContext& Context,
-                                                     std::string& Warnings) {
+                                                     std::string& Warnings, TLanguage Language) {
     TCliHolidays load = LoadCliHolidays(Options, Context);
     Region = load.Region;
     Warnings += load.Warnings;
     if (Region.empty()) {
-        Warnings += "yuelin-cli: ics: no official holidays: the holiday region is none (--region, YUELIN_REGION, "
-                    "or a locale without a territory)\n";
+        Warnings += "yuelin-cli: ics: " +
+                    Msg("no official holidays: the holiday region is none (--region, YUELIN_REGION, or a locale "
+                        "without a territory)")
+                        .In(Language) +
+                    "\n";
     } else {
         std::vector<int> missing;
         for (int year = Request.FirstYear; year <= Request.LastYear; ++year)
             if (!load.Calendar.Covers(year)) missing.push_back(year);
         if (!missing.empty())
-            Warnings += "yuelin-cli: ics: no official holiday schedule for " + YearRuns(missing) + " (region " +
-                        Region + ")\n";
+            Warnings += "yuelin-cli: ics: " +
+                        Msg("no official holiday schedule for %1 (region %2)", {YearRuns(missing), Region}).In(Language) +
+                        "\n";
     }
     return std::make_shared<const THolidayCalendar>(std::move(load.Calendar));
 }
 
 TCliWriter Ics(const TWords& Args, const TCliOptions& Options, const TCliContext& Context, std::string& Warnings) {
     if (!Args.empty())
-        throw ECliInputError("unexpected argument " + Quoted(Args[0]) + ": the years are given with --years");
+        throw ECliInputError(Msg("unexpected argument %1: the years are given with --years", {Quoted(Args[0])}));
     TIcsRequest request;
     const std::vector<std::string> years = Options.ValuesOf("--years");
     if (!years.empty()) {
@@ -131,7 +146,7 @@ TCliWriter Ics(const TWords& Args, const TCliOptions& Options, const TCliContext
     } else {
         const int year = CivilToday(Context).Year;
         if (year > MaxFestivalYear)
-            throw ECliInputError("this year lies outside the lunar table's years 1..2100: give --years");
+            throw ECliInputError(Msg("this year lies outside the lunar table's years 1..2100: give --years"));
         request.FirstYear = year;
         request.LastYear = year == MaxFestivalYear ? year : year + 1;
     }
@@ -146,13 +161,14 @@ TCliWriter Ics(const TWords& Args, const TCliOptions& Options, const TCliContext
     const bool holidays = Options.Has("--holidays");
     if (!request.Festivals && !request.Terms && !request.LunarDays && request.Anniversaries.empty() && !holidays)
         request.Festivals = request.Terms = true;
-    request.Simplified = Options.Has("--simplified");
+    const TCliLanguage language = CliLanguageOf(Options, Context.Language);
+    request.Language = language.Words;
     request.Stamp = StampOf(Context);
     // Read last, once every word is known good, so that bad input notes nothing.
     if (holidays) CliHolidayEnvironment(Options, Context);  // a bad --region is bad input
     std::shared_ptr<const THolidayCalendar> schedule;
     if (holidays) {
-        schedule = LoadSchedule(request, request.Region, Options, Context, Warnings);
+        schedule = LoadSchedule(request, request.Region, Options, Context, Warnings, language.Messages);
         request.Holidays = schedule.get();
     }
     return [request, schedule](std::ostream& Out) { WriteIcsFeed(Out, request); };
@@ -163,7 +179,7 @@ TCliWriter Ics(const TWords& Args, const TCliOptions& Options, const TCliContext
 constexpr TCommand IcsCommand = {
     .Name = "ics",
     .Synopsis = "[--years FIRST[-LAST]] ...",
-    .Summary = "an iCalendar file of festivals, terms, lunar days, anniversaries and days off",
+    .Summary = CLI_TEXT("an iCalendar file of festivals, terms, lunar days, anniversaries and days off"),
     .Description = kDescription,
     .Options = kOptions,
     .Stream = Ics,

@@ -7,8 +7,8 @@
 #include "calendar/DayFacts.h"
 #include "calendar/Names.h"
 #include "platform/DateTime.h"
+#include "cli/CliText.h"
 #include "cli/IcsContentLine.h"
-#include "cli/SimplifiedNames.h"
 
 namespace {
 
@@ -56,7 +56,11 @@ struct TDated {
 class TFeed {
 public:
     TFeed(std::ostream& Out, const TIcsRequest& Request)
-        : out_(Out), request_(Request), stamp_("DTSTAMP:" + IcsUtcText(Request.Stamp)) {}
+        : out_(Out),
+          request_(Request),
+          names_(NamesOf(Request.Language)),
+          language_(std::string(";LANGUAGE=") + TagOf(Request.Language)),
+          stamp_("DTSTAMP:" + IcsUtcText(Request.Stamp)) {}
 
     void Write() {
         Line("BEGIN:VCALENDAR");
@@ -71,21 +75,17 @@ public:
     }
 
 private:
-    std::string Name(const std::string& Traditional) const {
-        return request_.Simplified ? SimplifiedName(Traditional) : Traditional;
-    }
-
     // "節日、節氣 2025-2026"
     std::string CalendarName() const {
         std::string parts;
-        const auto add = [&](bool Wanted, const char* Part) {
-            if (Wanted) parts += (parts.empty() ? "" : "、") + Name(Part);
+        const auto add = [&](bool Wanted, const std::string& Part) {
+            if (Wanted) parts += (parts.empty() ? "" : names_.ListSeparator()) + Part;
         };
-        add(request_.Festivals, "節日");
-        add(request_.Terms, "節氣");
-        add(request_.LunarDays, "農曆日期");
-        add(!request_.Anniversaries.empty(), "紀念日");
-        add(request_.Holidays != nullptr, "放假安排");
+        add(request_.Festivals, names_.EventKind(TEventKind::Festival));
+        add(request_.Terms, names_.EventKind(TEventKind::Term));
+        add(request_.LunarDays, names_.EventKind(TEventKind::LunarDate));
+        add(!request_.Anniversaries.empty(), names_.EventKind(TEventKind::Anniversary));
+        add(request_.Holidays != nullptr, Msg("Official days off").In(request_.Language));
         std::string years = std::to_string(request_.FirstYear);
         if (request_.LastYear != request_.FirstYear) {
             years += '-';
@@ -108,24 +108,27 @@ private:
         Line(stamp_);
     }
 
-    void End(const std::string& Summary, const std::string& Description, const char* Category) {
-        Line("SUMMARY:" + IcsText(Summary));
-        if (!Description.empty()) Line("DESCRIPTION:" + IcsText(Description));
-        Line("CATEGORIES:" + IcsText(Name(Category)));
+    // Summary is the calendar's words, in the feed's language, unless it is a user's own.
+    void End(const std::string& Summary, const std::string& Description, const std::string& Category,
+             bool OwnWords = true) {
+        Line("SUMMARY" + (OwnWords ? language_ : std::string()) + ":" + IcsText(Summary));
+        if (!Description.empty()) Line("DESCRIPTION" + language_ + ":" + IcsText(Description));
+        Line("CATEGORIES:" + IcsText(Category));
         Line("TRANSP:TRANSPARENT");
         Line("END:VEVENT");
     }
 
     // An all-day event of Days days from day Number, whose Gregorian date is Date.
     void AllDay(const std::string& Kind, const std::string& Key, std::int64_t Number, const TGregorianDate& Date,
-                const std::string& Summary, const std::string& Description, const char* Category, int Days = 1) {
+                const std::string& Summary, const std::string& Description, const std::string& Category, int Days = 1,
+                bool OwnWords = true) {
         TGregorianDate next;
         if (!GregorianDateOf(Number + Days, next)) return;
         const std::string date = DateDigits(Date);
         Begin(Kind + "-" + date + (Key.empty() ? "" : "-" + Key));
         Line("DTSTART;VALUE=DATE:" + date);
         Line("DTEND;VALUE=DATE:" + DateDigits(next));
-        End(Summary, Description, Category);
+        End(Summary, Description, Category, OwnWords);
     }
 
     // A term: an instant, in UTC; its UID carries the day the calendar marks.
@@ -140,16 +143,17 @@ private:
                       minute % 60);
         Begin("term-" + DateDigits(Date) + "-" + std::to_string(T.Index));
         Line(start);
-        End(Name(NamesOf().Term(T.Term)), Name("北京時間") + " " + TermTimeText(PresentedTermMoment(T.Moment)), "節氣");
+        End(names_.Term(T.Term), names_.BeijingTime(TermTimeText(PresentedTermMoment(T.Moment))),
+            names_.EventKind(TEventKind::Term));
     }
 
     void Anniversary(const TDated& A, int Year, int Month, int Day, const TGregorianDate& Date) {
         const TAnniversary& a = request_.Anniversaries[static_cast<std::size_t>(A.Index)];
         std::string lunar;
         if (const std::optional<TLunarDate> L = LunarDateOf(TCivilDate{Year, Month, Day}))
-            lunar = Name("農曆") + Name(NamesOf().LunarDate(*L));
+            lunar = names_.MarkedLunarDate(*L);
         AllDay("anniversary", AnniversaryDateKey(a) + "-" + NameHash(a.Name), A.Number, Date, a.Name, lunar,
-               "紀念日");
+               names_.EventKind(TEventKind::Anniversary), 1, false);
     }
 
     // The schedule's blocks that start in Year, in day order, and in the
@@ -172,19 +176,17 @@ private:
         const int number = StandardDayNumber(B.First.Year, B.First.Month, B.First.Day);
         TGregorianDate date;
         if (!GregorianDateOf(number, date)) return;
-        const TNames& names = NamesOf();
-        const TNames::TWordForm form = request_.Simplified ? &SimplifiedName : nullptr;
+        const TNames& names = names_;
         std::string kind = "holiday";
         if (!request_.Region.empty()) kind += "-" + request_.Region;
         if (B.Status.Day == THolidayDay::Work) {
-            AllDay(kind, "work", number, date, names.MakeUpDayText(B.Status, form), "", names.MakeUpWorkday().c_str());
+            AllDay(kind, "work", number, date, names.MakeUpDayText(B.Status), "", names.MakeUpWorkday());
             return;
         }
         std::vector<THolidayStatus> days;
         for (TCivilDate d = B.First; d <= B.Last; d = NextDay(d)) days.push_back(request_.Holidays->StatusOf(d));
         const int end = StandardDayNumber(B.Last.Year, B.Last.Month, B.Last.Day) + 1;
-        AllDay(kind, "off", number, date, names.OffBlockText(days, B.Days, form), "", names.Leave().c_str(),
-               end - number);
+        AllDay(kind, "off", number, date, names.OffBlockText(days, B.Days), "", names.Leave(), end - number);
     }
 
     // The terms and anniversaries whose day lies in Year, in day order.
@@ -242,11 +244,12 @@ private:
                                             ? DayFactsOf({Year, m, d}, TFactsDetail::Cell)
                                             : TDayFacts{};
                 if (request_.LunarDays && facts.Lunar)
-                    AllDay("lunar-day", "", number, date, Name(NamesOf().LunarDate(*facts.Lunar)), "", "農曆日期");
+                    AllDay("lunar-day", "", number, date, names_.LunarDate(*facts.Lunar), "",
+                           names_.EventKind(TEventKind::LunarDate));
                 if (request_.Festivals)
                     for (TFestival festival : facts.Festivals.All())
                         AllDay("festival", std::to_string(static_cast<int>(festival)), number, date,
-                               Name(NamesOf().Festival(festival)), "", "節日");
+                               names_.Festival(festival), "", names_.EventKind(TEventKind::Festival));
                 for (; block != blocks.end() && block->First <= TCivilDate{Year, m, d}; ++block) HolidayEvent(*block);
                 for (; next != dated.end() && next->Number <= number; ++next) {
                     if (next->Number < number) continue;  // a day without a Gregorian date
@@ -261,6 +264,8 @@ private:
 
     std::ostream& out_;
     const TIcsRequest& request_;
+    const TNames& names_;
+    const std::string language_;  // the parameter that states it: ";LANGUAGE=zh-Hant"
     const std::string stamp_;
     std::string buffer_;
 };

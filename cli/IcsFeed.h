@@ -7,6 +7,10 @@
 //   newer feed replaces events instead of doubling them;
 // - is transparent (never marks its owner busy), with a SUMMARY and the
 //   CATEGORIES of its kind (節日, 節氣, 農曆日期, 紀念日);
+// - says the calendar's words in the request's language, and states it on
+//   its SUMMARY and DESCRIPTION ("SUMMARY;LANGUAGE=zh-Hant:中秋節"); a user's
+//   anniversary is named as written, in a language the feed cannot know,
+//   and states none;
 // - lasts all day (DTSTART;VALUE=DATE and DTEND the next day), except a
 //   term: an instant at its minute in UTC, with "北京時間 HH:MM" (UTC+8) as
 //   its DESCRIPTION.
@@ -25,7 +29,7 @@
 //
 //   WriteIcsFeed(out, {.FirstYear = 2025, .LastYear = 2025, .Festivals = true})
 //     BEGIN:VCALENDAR ... X-WR-CALNAME:節日 2025 ... BEGIN:VEVENT
-//     UID:festival-20250107-11@yuelin ... SUMMARY:臘八節 ... END:VCALENDAR
+//     UID:festival-20250107-11@yuelin ... SUMMARY;LANGUAGE=zh-Hant:臘八節 ... END:VCALENDAR
 #pragma once
 
 #include <cstdint>
@@ -33,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/Language.h"
 #include "cli/LunarAnniversary.h"
 #include "holidays/HolidayCalendar.h"
 
@@ -42,7 +47,7 @@ struct TIcsRequest {
     bool Terms = false;
     bool LunarDays = false;
     std::vector<TAnniversary> Anniversaries;  // none twice
-    bool Simplified = false;                  // the calendar's names in simplified characters
+    TLanguage Language = TLanguage::Traditional;  // of the calendar's words
     const THolidayCalendar* Holidays = nullptr;  // the official schedule's days off and make-up days, if wanted
     std::string Region;                          // the schedule's region, for its events' UIDs: "cn"
     std::int64_t Stamp = 0;                   // DTSTAMP: seconds since 1970-01-01 UTC, 0..253402300799

@@ -19,10 +19,18 @@ std::string Indented(const TJson& Document) { return Dumped(Document, 2); }
 
 const char* StatusWord(THolidayDay Day) { return Day == THolidayDay::Off ? "off" : "work"; }
 
+// An index beside a name, null where there is none (no lunar date after 2100).
+TJson IndexOrNull(int Index) { return Index < 0 ? TJson(nullptr) : TJson(Index); }
+
+// A holiday's index, the same in every language: null for a name as a file writes it.
+TJson HolidayIndex(const THolidayStatus& S) {
+    return S.Holiday == THoliday::Other ? TJson(nullptr) : TJson(static_cast<int>(S.Holiday));
+}
+
 // null for an ordinary day and for one no schedule covers: only a listed day has a status.
 TJson HolidayJson(const THolidayStatus& S, const TNames& Names) {
     if (S.Day != THolidayDay::Off && S.Day != THolidayDay::Work) return nullptr;
-    return {{"status", StatusWord(S.Day)}, {"name", Names.HolidayOf(S)}};
+    return {{"status", StatusWord(S.Day)}, {"name", Names.HolidayOf(S)}, {"index", HolidayIndex(S)}};
 }
 
 }  // namespace
@@ -34,21 +42,31 @@ std::string LunarJson(const TDayFacts& F, const TNames& Names) {
                    {"day", L.Day},
                    {"leap", L.IsLeap},
                    {"text", F.Lunar ? Names.LunarDate(L) : std::string()},
-                   {"ganzhi", Names.GanZhi(F.LunarYearGanZhi)}};
+                   {"ganzhi", Names.GanZhi(F.LunarYearGanZhi)},
+                   {"ganzhi_index", IndexOrNull(F.LunarYearGanZhi)}};
     TJson ganzhi = {{"year", Names.GanZhi(F.YearGanZhi)},
                     {"month", Names.GanZhi(F.MonthGanZhi)},
-                    {"day", Names.GanZhi(F.DayGanZhi)}};
-    TJson festivals = TJson::array();
-    for (TFestival f : F.Festivals.All()) festivals.push_back(Names.Festival(f));
+                    {"day", Names.GanZhi(F.DayGanZhi)},
+                    {"year_index", F.YearGanZhi},
+                    {"month_index", F.MonthGanZhi},
+                    {"day_index", F.DayGanZhi}};
+    TJson festivals = TJson::array(), festivalIndices = TJson::array();
+    for (TFestival f : F.Festivals.All()) {
+        festivals.push_back(Names.Festival(f));
+        festivalIndices.push_back(static_cast<int>(f));
+    }
     TJson document = {
         {"date", DateText(F.Date.Year, F.Date.Month, F.Date.Day)},
         {"weekday", F.Weekday},
         {"lunar", lunar},
         {"ganzhi", ganzhi},
         {"animal", Names.Animal(F.Animal)},
+        {"animal_index", IndexOrNull(F.Animal)},
         {"term", F.Term ? TJson(Names.Term(F.Term->Term)) : TJson(nullptr)},
+        {"term_index", F.Term ? TJson(NameIndexOf(F.Term->Term)) : TJson(nullptr)},
         {"term_time", F.Term ? TJson(TermTime(*F.Term)) : TJson(nullptr)},
         {"festivals", festivals},
+        {"festival_indices", festivalIndices},
         {"holiday", HolidayJson(F.Holiday, Names)},
         {"description", DayDescription(F, Names)},
     };
@@ -61,6 +79,7 @@ std::string TermsJson(const std::vector<TTermTime>& Terms, const TNames& Names) 
     TJson list = TJson::array();
     for (const TTermTime& t : Terms)
         list.push_back({{"name", Names.Term(t.Term)},
+                        {"index", NameIndexOf(t.Term)},
                         {"date", DateText(t.Date.Year, t.Date.Month, t.Date.Day)},
                         {"time", TermTime(t)}});
     return Indented(list);
@@ -72,6 +91,7 @@ std::string FestivalsJson(const std::vector<TDatedFestival>& Festivals, const TH
     for (const TDatedFestival& f : Festivals)
         list.push_back({{"date", DateText(f.Date.Year, f.Date.Month, f.Date.Day)},
                         {"name", Names.Festival(f.Festival)},
+                        {"index", static_cast<int>(f.Festival)},
                         {"holiday", HolidayJson(Holidays.StatusOf(f.Date), Names)}});
     return Indented(list);
 }
@@ -81,7 +101,8 @@ std::string HolidaysJson(const std::vector<std::pair<TCivilDate, THolidayStatus>
     for (const auto& [date, status] : Days)
         list.push_back({{"date", DateText(date.Year, date.Month, date.Day)},
                         {"status", StatusWord(status.Day)},
-                        {"holiday", Names.HolidayOf(status)}});
+                        {"holiday", Names.HolidayOf(status)},
+                        {"index", HolidayIndex(status)}});
     return Indented(list);
 }
 

@@ -2,15 +2,21 @@
 // status bars. UTF-8 with names as they are (no \u escapes); objects keep
 // their fields in the order documented in the README. Each document ends in
 // "\n"; the lists are indented for people, the status-bar line is one line.
+// Names are in the names' language; beside each stands its index, the same in
+// every language, so that a script can switch languages: "index" (a term's
+// from 立春, a festival's, a holiday's), "animal_index", "ganzhi_index",
+// "festival_indices", ...; null where the name has none (a holiday as a file
+// writes it, no lunar date after 2100).
 //
 //   LunarJson(DayFactsOf({2023, 3, 22})) -> {"date": "2023-03-22", "weekday": 3,
 //       "lunar": {"year": 2023, "month": 2, "day": 1, "leap": true, "text": "閏二月初一", ...}, ...}
 //   SolarJson(2023, 3, 22)  -> {"date": "2023-03-22"}
-//   TermsJson(YearTerms(2020))[22] -> {"name": "大雪", "date": "2020-12-07", "time": "00:09"}
-//   HolidaysJson(calendar.NoticeDays(2026))[0] -> {"date": "2026-01-01", "status": "off", "holiday": "元旦"}
+//   TermsJson(YearTerms(2020))[22] -> {"name": "大雪", "index": 20, "date": "2020-12-07", "time": "00:09"}
+//   TermsJson(YearTerms(2020), NamesOf(TLanguage::English))[22] -> {"name": "Major Snow", "index": 20, ...}
+//   HolidaysJson(calendar.NoticeDays(2026))[0] -> {"date": "2026-01-01", "status": "off", "holiday": "元旦", "index": 0}
 //
 // A day's "holiday" (lunar, today, festivals) is its status in the official
-// schedule, {"status": "off" | "work", "name": "國慶節"}, or null for an
+// schedule, {"status": "off" | "work", "name": "國慶節", "index": 6}, or null for an
 // ordinary day and for a day no schedule covers.
 //   WaybarJson("八月十五 中秋節", "2025年10月6日 星期一\n...", "festival")
 //       -> {"text":"八月十五 中秋節","tooltip":"2025年10月6日 星期一\n...","class":"festival"}

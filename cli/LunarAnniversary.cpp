@@ -9,12 +9,12 @@ namespace {
 
 constexpr std::string_view kLeapSign = "閏";
 
-// A number in Min..Max; What names it in the error.
-int Number(std::string_view Digits, int Min, int Max, const char* What, std::string_view Spec) {
+// A number in Min..Max; OutOfRange names it in the error.
+int Number(std::string_view Digits, int Min, int Max, const char* OutOfRange, std::string_view Spec) {
     long long v;
     if (!ReadNumber(Digits, false, v))
-        throw ECliInputError("anniversary " + Quoted(Spec) + " is not M-D:NAME (e.g. L4-10:阿公生日)");
-    return static_cast<int>(ParseNumber(Digits, Min, Max, std::string("anniversary ") + What, ""));
+        throw ECliInputError(Msg("anniversary %1 is not M-D:NAME (e.g. L4-10:阿公生日)", {Quoted(Spec)}));
+    return static_cast<int>(ParseNumber(Digits, Min, Max, OutOfRange, ""));
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ int Number(std::string_view Digits, int Min, int Max, const char* What, std::str
 TAnniversary ParseAnniversary(std::string_view Spec) {
     const std::size_t colon = Spec.find(':');
     if (colon == std::string_view::npos)
-        throw ECliInputError("anniversary " + Quoted(Spec) + " has no ':' before its name: expected M-D:NAME");
+        throw ECliInputError(Msg("anniversary %1 has no ':' before its name: expected M-D:NAME", {Quoted(Spec)}));
     std::string_view date = Spec.substr(0, colon);
     TAnniversary a;
     a.Name = Spec.substr(colon + 1);
@@ -34,10 +34,12 @@ TAnniversary ParseAnniversary(std::string_view Spec) {
         date.remove_prefix(kLeapSign.size());
     }
     const std::size_t dash = date.find('-');
-    a.Month = Number(date.substr(0, dash), 1, 12, "month", Spec);
-    a.Day = Number(dash == std::string_view::npos ? std::string_view() : date.substr(dash + 1), 1, 30, "day", Spec);
-    if (a.Name.empty()) throw ECliInputError("anniversary " + Quoted(Spec) + " has no name after its ':'");
-    if (!IsUtf8(a.Name)) throw ECliInputError("the name of anniversary " + AnniversaryDateKey(a) + " is not UTF-8 text");
+    a.Month = Number(date.substr(0, dash), 1, 12, CLI_TEXT("anniversary month %1 is outside %2..%3"), Spec);
+    a.Day = Number(dash == std::string_view::npos ? std::string_view() : date.substr(dash + 1), 1, 30,
+                   CLI_TEXT("anniversary day %1 is outside %2..%3"), Spec);
+    if (a.Name.empty()) throw ECliInputError(Msg("anniversary %1 has no name after its ':'", {Quoted(Spec)}));
+    if (!IsUtf8(a.Name))
+        throw ECliInputError(Msg("the name of anniversary %1 is not UTF-8 text", {AnniversaryDateKey(a)}));
     return a;
 }
 

@@ -6,23 +6,25 @@
 #include "calendar/CnCalendar.h"
 #include "calendar/Names.h"
 #include "cli/CliArguments.h"
+#include "cli/CliLanguage.h"
 #include "cli/Commands.h"
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints the year's new moons (朔) and full moons (望) in the order they fall,\n"
     "one a line: the name, the date and the time (UTC+8) to the second:\n"
     "\n"
     "  朔 2025-01-29 20:35:54\n"
     "\n"
     "A new moon's day is the first of a lunar month. Without arguments: the\n"
-    "current year. Years -849..2100.\n";
+    "current year. Years -849..2100.\n");
 
 constexpr TOptionSpec kOptions[] = {
     {"--json", nullptr,
-     "one JSON document instead: an array of {\"phase\" (\"new\" or \"full\"), \"name\", \"date\", \"time\"}, in the "
-     "same order"},
+     CLI_TEXT("one JSON document instead: an array of {\"phase\" (\"new\" or \"full\"), \"name\", \"date\", \"time\"}, "
+              "in the same order")},
+    LangOption,
 };
 
 std::string Clock(const TMoonPhaseTime& P) {
@@ -34,9 +36,10 @@ std::string Clock(const TMoonPhaseTime& P) {
 std::string Moons(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
     AtMost(Args, 1);
     const int year = Args.empty() ? CivilToday(Context).Year : ParseYear(Args[0], FirstLunarYear, LastLunarYear);
-    if (year > LastLunarYear) throw ECliInputError("this year lies outside the years -849..2100 of the table of the sky");
+    if (year > LastLunarYear)
+        throw ECliInputError(Msg("this year lies outside the years -849..2100 of the table of the sky"));
     const std::vector<TMoonPhaseTime> phases = MoonPhasesOf(year);
-    const TNames& names = NamesOf();
+    const TNames& names = CliLanguageOf(Options, Context.Language).Names();
     if (Options.Has("--json")) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const TMoonPhaseTime& p : phases)
@@ -57,7 +60,7 @@ std::string Moons(const TWords& Args, const TCliOptions& Options, const TCliCont
 constexpr TCommand MoonsCommand = {
     .Name = "moons",
     .Synopsis = "[YYYY]",
-    .Summary = "the year's new and full moons and their moments",
+    .Summary = CLI_TEXT("the year's new and full moons and their moments"),
     .Description = kDescription,
     .Options = kOptions,
     .Run = Moons,

@@ -39,8 +39,8 @@ const TOptionSpec* FindOption(TOptionTable Table, std::string_view Name) {
 
 TCommandLine ReadCommandLine(std::span<const std::string> Words, TOptionTable Table, std::string_view Command) {
     TCommandLine line;
-    const auto fault = [&](std::string Message) {
-        if (line.Error.empty()) line.Error = std::move(Message);
+    const auto fault = [&](TCliText Message) {
+        if (line.Error.Empty()) line.Error = std::move(Message);
     };
     bool optionsEnded = false;
     for (std::size_t i = 0; i < Words.size(); ++i) {
@@ -52,11 +52,10 @@ TCommandLine ReadCommandLine(std::span<const std::string> Words, TOptionTable Ta
         } else if (IsHelpWord(word)) {
             line.HelpAsked = true;
         } else if (const TOptionSpec* spec = FindOption(Table, OptionName(word)); spec == nullptr) {
-            fault("unknown option " + Quoted(OptionName(word)) + " (try 'yuelin-cli " + std::string(Command) +
-                  " --help')");
+            fault(Msg("unknown option %1 (try 'yuelin-cli %2 --help')", {Quoted(OptionName(word)), std::string(Command)}));
         } else if (const std::size_t equals = word.find('='); !spec->TakesValue()) {
             if (equals != std::string::npos)
-                fault(std::string("option ") + spec->Name + " takes no value");
+                fault(Msg("option %1 takes no value", {std::string(spec->Name)}));
             else
                 line.Options.Given.emplace_back(spec->Name, "");
         } else if (equals != std::string::npos) {
@@ -64,19 +63,19 @@ TCommandLine ReadCommandLine(std::span<const std::string> Words, TOptionTable Ta
         } else if (i + 1 < Words.size()) {
             line.Options.Given.emplace_back(spec->Name, Words[++i]);
         } else {
-            fault(std::string("option ") + spec->Name + " needs a value");
+            fault(Msg("option %1 needs a value", {std::string(spec->Name)}));
         }
     }
     return line;
 }
 
-std::string OptionsHelp(TOptionTable Table) {
+std::string OptionsHelp(TOptionTable Table, TLanguage Language) {
     if (Table.empty()) return "";
-    std::string help = "Options:\n";
+    std::string help = Msg("Options:").In(Language) + "\n";
     for (const TOptionSpec& o : Table) {
         std::string term = o.Name;
         if (o.TakesValue()) term += std::string(" ") + o.ValueName;
-        help += ListEntry(term, o.Help, kHelpColumn, kHelpWidth);
+        help += ListEntry(term, Translated(Language, o.Help), kHelpColumn, kHelpWidth);
     }
     return help;
 }

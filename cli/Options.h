@@ -26,10 +26,12 @@
 #include <utility>
 #include <vector>
 
+#include "cli/CliText.h"
+
 struct TOptionSpec {
     const char* Name;                 // with its dashes: "--years"
     const char* ValueName = nullptr;  // what its value is called in help ("FIRST[-LAST]"); none for a flag
-    const char* Help = "";            // what it does, one sentence, for --help
+    const char* Help = "";            // what it does, one sentence, for --help (marked CLI_TEXT)
 
     constexpr bool TakesValue() const { return ValueName != nullptr; }
 };
@@ -40,8 +42,15 @@ using TOptionTable = std::span<const TOptionSpec>;
 // that reads the schedule (and for the words before a command).
 inline constexpr TOptionSpec RegionOption = {
     "--region", "CODE",
-    "the region whose official schedule of days off marks the days, a country code in lower case (cn), "
-    "instead of YUELIN_REGION or the locale's; none for no marks"};
+    CLI_TEXT("the region whose official schedule of days off marks the days, a country code in lower case (cn), "
+             "instead of YUELIN_REGION or the locale's; none for no marks")};
+
+// The language of the output, the help and the messages, declared once for
+// every command (and for the words before a command): a BCP 47 tag.
+inline constexpr TOptionSpec LangOption = {
+    "--lang", "TAG",
+    CLI_TEXT("the language, zh-Hant (Traditional Chinese), zh-Hans (Simplified Chinese) or en (English), instead "
+             "of the one LANGUAGE, LC_ALL, LC_MESSAGES or LANG names")};
 
 // The options given to a command, in the order given; a repeated option
 // keeps every value.
@@ -56,7 +65,7 @@ struct TCommandLine {
     TCliOptions Options;
     std::vector<std::string> Arguments;
     bool HelpAsked = false;
-    std::string Error;  // the first fault of the words, for the error line; empty for none
+    TCliText Error;  // the first fault of the words, for the error line; empty for none
 };
 
 bool IsOptionWord(std::string_view Word);
@@ -68,7 +77,7 @@ const TOptionSpec* FindOption(TOptionTable Table, std::string_view Name);
 // Command names the command in the error line's hint.
 TCommandLine ReadCommandLine(std::span<const std::string> Words, TOptionTable Table, std::string_view Command);
 
-// "Options:" and an entry for each option of the table, its help wrapped to
-// fit 80 columns; empty for an empty table.
+// "Options:" and an entry for each option of the table, its help in the
+// language and wrapped to fit 80 columns; empty for an empty table.
 //   "Options:\n  --years FIRST[-LAST]    the years 1..2100 to cover; ...\n"
-std::string OptionsHelp(TOptionTable Table);
+std::string OptionsHelp(TOptionTable Table, TLanguage Language = TLanguage::English);

@@ -18,7 +18,12 @@
 //
 // report, terms, moons, lunar, solar, festivals, today and holidays print a JSON
 // document with --json, which may also stand before the command (yuelin-cli
-// --json lunar ...), as may --region.
+// --json lunar ...), as may --region and --lang.
+//
+// Every command takes --lang TAG (zh-Hant, zh-Hans, en), which may also stand
+// before the command; without it the context's environment chooses the
+// language (CliLanguage.h). The calendar's words and the output's labels, the
+// help and the messages follow it; JSON keys and machine fields do not.
 //
 // RunCli either succeeds with the whole output (or its writer), or fails with
 // one line of error and no output at all. Exit statuses: 0 done, 2 bad input,
@@ -30,6 +35,10 @@
 //
 //   RunCli({"lunar", "2023-03-22"}, context).Out  -> "2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
 //   RunCli({"lunar", "2023-02-29"}, context)      -> Status 2, Error "yuelin-cli: lunar: 2023-02-29 does not exist: ..."
+//   RunCli({"lunar", "2023-03-22", "--lang", "en"}, context).Out
+//       -> "2023 2 1 leap\t1st day of the leap 2nd month, Year of the Rabbit 癸卯 (guǐmǎo)\n"
+//   RunCli({"lunar", "2023-02-29"}, context with LANG=zh_TW.UTF-8)
+//       -> Error "yuelin-cli: lunar: 2023-02-29 不存在：2023-02 只有 28 天"
 #pragma once
 
 #include <cstdint>
@@ -39,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/Language.h"
 #include "holidays/HolidaySources.h"
 #include "platform/DateTime.h"
 
@@ -57,6 +67,10 @@ struct TCliContext {
     // process's (THolidayEnvironment::OfProcess()) for the program. Left
     // empty, only the system's data folders are read and nothing is imported.
     THolidayEnvironment Holidays;
+    // What the environment says of the language (TLanguageEnvironment::OfProcess()
+    // for the program); left empty, the C locale's: the calendar's words in
+    // Traditional Chinese, the messages in English. --lang overrides it.
+    TLanguageEnvironment Language;
 };
 
 // Writes a command's output to a stream; it finds no more bad input.

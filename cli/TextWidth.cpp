@@ -1,6 +1,7 @@
 #include "cli/TextWidth.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -91,6 +92,60 @@ std::string TrimRight(std::string_view Text) {
     return std::string(end == std::string_view::npos ? std::string_view() : Text.substr(0, end + 1));
 }
 
+namespace {
+
+// A piece of a text that a line may not break inside: a run of narrow
+// characters, or a wide character with the closing punctuation after it
+// (，。）、：), which never starts a line. Joined to the piece before it by a
+// blank when one stood between them in the text.
+struct TPiece {
+    std::string_view Text;
+    int Width;
+    bool AfterBlank;
+};
+
+bool IsClosing(char32_t c) {
+    return c == 0xFF0C || c == 0x3002 || c == 0xFF09 || c == 0x3001 || c == 0xFF1A || c == 0xFF1B ||
+           c == 0x300D || c == 0x300F || c == 0xFF01 || c == 0xFF1F;
+}
+
+std::vector<TPiece> Pieces(std::string_view Text) {
+    std::vector<TPiece> pieces;
+    bool blank = false;
+    for (std::size_t i = 0; i < Text.size();) {
+        if (Text[i] == ' ') {
+            blank = true;
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        std::size_t next = i;
+        const char32_t first = Decode(Text, next);
+        int width = CharWidth(first);
+        if (width == 2) {
+            i = next;
+            for (std::size_t j = i; j < Text.size(); i = j) {
+                const char32_t c = Decode(Text, j);
+                if (!IsClosing(c)) break;
+                width += CharWidth(c);
+            }
+        } else {
+            // Narrow characters up to a blank or a wide character.
+            i = next;
+            for (std::size_t j = i; j < Text.size() && Text[j] != ' '; i = j) {
+                const char32_t c = Decode(Text, j);
+                if (CharWidth(c) == 2 && !IsClosing(c)) break;
+                width += CharWidth(c);
+            }
+        }
+        pieces.push_back({Text.substr(start, i - start), width, blank && !pieces.empty()});
+        blank = false;
+    }
+    return pieces;
+}
+
+}  // namespace
+
 std::string ListEntry(std::string_view Term, std::string_view Text, int Column, int Width) {
     std::string out = "  " + std::string(Term);
     int at = 2 + DisplayWidth(Term);
@@ -99,13 +154,9 @@ std::string ListEntry(std::string_view Term, std::string_view Text, int Column, 
         at = 0;
     }
     bool lineHasWord = false;
-    for (std::size_t start = 0; start < Text.size();) {
-        const std::size_t end = std::min(Text.find(' ', start), Text.size());
-        const std::string_view word = Text.substr(start, end - start);
-        start = end + 1;
-        if (word.empty()) continue;
-        const int width = DisplayWidth(word);
-        if (lineHasWord && at + 1 + width > Width) {
+    for (const TPiece& piece : Pieces(Text)) {
+        const int gap = piece.AfterBlank ? 1 : 0;
+        if (lineHasWord && at + gap + piece.Width > Width) {
             out += '\n';
             at = 0;
             lineHasWord = false;
@@ -113,12 +164,12 @@ std::string ListEntry(std::string_view Term, std::string_view Text, int Column, 
         if (!lineHasWord) {
             out += Blanks(Column - at);
             at = Column;
-        } else {
+        } else if (gap > 0) {
             out += ' ';
             ++at;
         }
-        out += word;
-        at += width;
+        out += piece.Text;
+        at += piece.Width;
         lineHasWord = true;
     }
     return out + "\n";

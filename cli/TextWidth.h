@@ -27,8 +27,10 @@ std::string PadCentre(std::string_view Text, int Width);
 std::string TrimRight(std::string_view Text);
 
 // An entry of a help text's list: Term after two blanks, then Text from column
-// Column on, wrapped at blanks so that no line passes Width columns (a word
-// longer than that stands alone); its further lines start at Column too. A
+// Column on, wrapped at blanks and between wide characters (Chinese has no
+// blanks; closing punctuation such as ， and ） stays with the character
+// before it) so that no line passes Width columns (a word longer than that
+// stands alone); its further lines start at Column too. A
 // Term that leaves less than two blanks before Column puts Text on the next
 // line. Ends in "\n".
 std::string ListEntry(std::string_view Term, std::string_view Text, int Column, int Width);

@@ -2,6 +2,7 @@
 // in one line, for a status bar.
 #include "calendar/CnCalendar.h"
 #include "cli/CliHolidays.h"
+#include "cli/CliLanguage.h"
 #include "cli/Commands.h"
 #include "calendar/DayTexts.h"
 #include "cli/JsonOutput.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = CLI_TEXT(
     "Prints today's lunar date in one line, for a status bar: by default the\n"
     "lunar month and day, then the solar term and the festivals when the day\n"
     "has any (\"八月十五 中秋節\"). FORMAT takes these placeholders:\n"
@@ -26,17 +27,20 @@ constexpr const char* kDescription =
     "\n"
     "Today is the local date; YUELIN_TODAY=YYYY-MM-DD in the environment, when\n"
     "set and not empty, stands in for it (for tests and scripts). A day after\n"
-    "2100, past the lunar table, is an error.\n";
+    "2100, past the lunar table, is an error. In English the parts of the line\n"
+    "and the festivals of %F are separated by a comma and a space.\n");
 
 constexpr TOptionSpec kOptions[] = {
-    {"--format", "FORMAT", "the line made from FORMAT (above) instead; given twice, the last one counts"},
+    {"--format", "FORMAT", CLI_TEXT("the line made from FORMAT (above) instead; given twice, the last one counts")},
     {"--waybar", nullptr,
-     "one line of JSON instead: {\"text\", \"tooltip\", \"class\"}, the text being the line above, the tooltip "
-     "the day's description (date and weekday, lunar date, day Gan-Zhi, term and its time, festivals, the "
-     "day off or make-up working day; one a line) and the class \"holiday\" on a day off, else \"festival\", "
-     "\"term\" or \"plain\""},
-    {"--json", nullptr, "the day in full as one JSON document instead, as 'yuelin-cli lunar --json' gives it"},
+     CLI_TEXT("one line of JSON instead: {\"text\", \"tooltip\", \"class\"}, the text being the line above, the "
+              "tooltip the day's description (date and weekday, lunar date, day Gan-Zhi, term and its time, "
+              "festivals, the day off or make-up working day; one a line) and the class \"holiday\" on a day off, "
+              "else \"festival\", \"term\" or \"plain\"")},
+    {"--json", nullptr,
+     CLI_TEXT("the day in full as one JSON document instead, as 'yuelin-cli lunar --json' gives it")},
     RegionOption,
+    LangOption,
 };
 
 TCommandAnswer ShowToday(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {
@@ -46,11 +50,12 @@ TCommandAnswer ShowToday(const TWords& Args, const TCliOptions& Options, const T
         NeedLunarDate(date);
     } catch (const ECliInputError& e) {
         if (Context.TodayOverride.empty()) throw;
-        throw ECliInputError(std::string("YUELIN_TODAY: ") + e.what());
+        throw ECliInputError(Msg("YUELIN_TODAY: %1", {e.Text()}));
     }
     const bool json = Options.Has("--json");
-    if (json && Options.Has("--waybar")) throw ECliInputError("--json and --waybar exclude each other");
-    if (json && Options.Has("--format")) throw ECliInputError("--json and --format exclude each other");
+    if (json && Options.Has("--waybar")) throw ECliInputError(Msg("--json and --waybar exclude each other"));
+    if (json && Options.Has("--format")) throw ECliInputError(Msg("--json and --format exclude each other"));
+    const TNames& names = CliLanguageOf(Options, Context.Language).Names();
     const TCliHolidays holidays = LoadCliHolidaysAround(Options, Context, date.Year);
     TDayFacts facts = DayFactsOf(date);
     facts.Holiday = holidays.Calendar.StatusOf(date);
@@ -58,12 +63,12 @@ TCommandAnswer ShowToday(const TWords& Args, const TCliOptions& Options, const T
     answer.Warnings = holidays.Warnings;
     const std::vector<std::string> formats = Options.ValuesOf("--format");
     if (json) {
-        answer.Out = LunarJson(facts);
+        answer.Out = LunarJson(facts, names);
         return answer;
     }
-    const std::string line = formats.empty() ? DefaultTodayLine(facts) : TodayLine(formats.back(), facts);
+    const std::string line = formats.empty() ? DefaultTodayLine(facts, names) : TodayLine(formats.back(), facts, names);
     if (Options.Has("--waybar"))
-        answer.Out = WaybarJson(line, DayDescription(facts, NamesOf()), TodayClass(facts));
+        answer.Out = WaybarJson(line, DayDescription(facts, names), TodayClass(facts));
     else
         answer.Out = line + "\n";
     return answer;
@@ -74,7 +79,7 @@ TCommandAnswer ShowToday(const TWords& Args, const TCliOptions& Options, const T
 constexpr TCommand TodayCommand = {
     .Name = "today",
     .Synopsis = "[--format FORMAT] [--waybar]",
-    .Summary = "today's lunar date, for a status bar",
+    .Summary = CLI_TEXT("today's lunar date, for a status bar"),
     .Description = kDescription,
     .Options = kOptions,
     .Answer = ShowToday,

@@ -11,10 +11,14 @@ namespace {
 
 const char* const kKnown = "%Y %m %d %L %G %A %T %F %H %%";
 
-std::string Joined(const std::vector<std::string>& Parts) {
+// Between the parts of a line: a blank in Chinese, whose names have none
+// inside them; a comma in English, whose names do ("Mid-Autumn Festival").
+const char* PartSeparator(const TNames& Names) { return Names.Language() == TLanguage::English ? ", " : " "; }
+
+std::string Joined(const std::vector<std::string>& Parts, const TNames& Names) {
     std::string text;
     for (const std::string& p : Parts)
-        if (!p.empty()) text += (text.empty() ? "" : " ") + p;
+        if (!p.empty()) text += (text.empty() ? "" : PartSeparator(Names)) + p;
     return text;
 }
 
@@ -40,7 +44,7 @@ std::string CharacterAt(const std::string& Text, std::size_t At) {
 }  // namespace
 
 std::string TodayLine(const std::string& Format, const TDayFacts& F, const TNames& Names) {
-    if (!IsUtf8(Format)) throw ECliInputError("the format is not UTF-8 text");
+    if (!IsUtf8(Format)) throw ECliInputError(Msg("the format is not UTF-8 text"));
     std::string line;
     for (std::size_t i = 0; i < Format.size(); ++i) {
         if (Format[i] != '%') {
@@ -48,7 +52,7 @@ std::string TodayLine(const std::string& Format, const TDayFacts& F, const TName
             continue;
         }
         if (++i == Format.size())
-            throw ECliInputError("the format ends in a lone '%' (write '%%' for a percent sign)");
+            throw ECliInputError(Msg("the format ends in a lone '%' (write '%%' for a percent sign)"));
         switch (Format[i]) {
         case 'Y': line += Digits(F.Date.Year, 4); break;
         case 'm': line += Digits(F.Date.Month, 2); break;
@@ -57,12 +61,12 @@ std::string TodayLine(const std::string& Format, const TDayFacts& F, const TName
         case 'G': line += Names.GanZhi(F.LunarYearGanZhi); break;
         case 'A': line += Names.Animal(F.Animal); break;
         case 'T': line += F.Term ? Names.Term(F.Term->Term) : ""; break;
-        case 'F': line += Joined(FestivalNames(F, Names)); break;
+        case 'F': line += Joined(FestivalNames(F, Names), Names); break;
         case 'H': line += Names.HolidayStatusText(F.Holiday); break;
         case '%': line += '%'; break;
         default:
-            throw ECliInputError("unknown placeholder " + Quoted("%" + CharacterAt(Format, i)) +
-                                 " in the format (known: " + kKnown + ")");
+            throw ECliInputError(Msg("unknown placeholder %1 in the format (known: %2)",
+                                     {Quoted("%" + CharacterAt(Format, i)), std::string(kKnown)}));
         }
     }
     return line;
@@ -77,7 +81,7 @@ std::string DefaultTodayLine(const TDayFacts& F, const TNames& Names) {
     std::vector<std::string> parts = {F.Lunar ? Names.LunarDate(*F.Lunar) : "", term};
     const std::vector<std::string> festivals = FestivalNames(F, Names);
     parts.insert(parts.end(), festivals.begin(), festivals.end());
-    return Joined(parts);
+    return Joined(parts, Names);
 }
 
 std::string TodayClass(const TDayFacts& F) {

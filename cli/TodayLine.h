@@ -6,7 +6,7 @@
 //   %G %A      the lunar year's Gan-Zhi and animal: 乙巳 蛇 (they turn with the
 //              lunar new year, as in the lunar date 乙巳(蛇)年八月十五)
 //   %T         the solar term of the day, or nothing
-//   %F         the day's festivals joined by a space, or nothing
+//   %F         the day's festivals joined by a space (in English by ", "), or nothing
 //   %H         the day's status in the official schedule ("國慶節 休息日",
 //              "補班（國慶節）"), or nothing on an ordinary or uncovered day
 //   %%         a percent sign
@@ -22,6 +22,8 @@
 //   DefaultTodayLine(DayFactsOf({2025, 10, 6}))         -> "八月十五 中秋節"
 //   DefaultTodayLine(DayFactsOf({2025, 12, 21}))        -> "冬月初二 冬至節"
 //   TodayClass(DayFactsOf({2025, 10, 6}))               -> "festival" ("holiday" with its status filled in)
+//   DefaultTodayLine(DayFactsOf({2025, 10, 6}), NamesOf(TLanguage::English))
+//                                                       -> "15th day of the 8th month, Mid-Autumn Festival"
 #pragma once
 
 #include <string>
@@ -31,7 +33,8 @@
 
 std::string TodayLine(const std::string& Format, const TDayFacts& Facts, const TNames& Names = NamesOf());
 
-// %L, then the term and the festivals when there are any, one space between;
+// %L, then the term and the festivals when there are any, one space between
+// (in English a comma and a space, since its names hold blanks);
 // a festival named after the day's term (清明節 on 清明, 冬至節 on 冬至)
 // stands for the term.
 std::string DefaultTodayLine(const TDayFacts& Facts, const TNames& Names = NamesOf());

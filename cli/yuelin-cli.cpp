@@ -16,20 +16,9 @@
 
 #include "platform/Clock.h"
 #include "cli/RunCli.h"
+#include "files/DurableFile.h"
 
 namespace {
-
-// Writes all of Text to a file descriptor, through short writes and interruptions.
-bool WriteAll(int Fd, std::string_view Text) {
-    std::size_t done = 0;
-    while (done < Text.size()) {
-        const ssize_t n = ::write(Fd, Text.data() + done, Text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // A stream to a file descriptor through a buffer, that remembers the first
 // error of a write (and then writes no more).
@@ -82,6 +71,7 @@ int main(int argc, char** argv) {
         context.UnixNow = std::time(nullptr);
         if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) context.SourceDateEpoch = epoch;
         context.Holidays = THolidayEnvironment::OfProcess();
+        context.Language = TLanguageEnvironment::OfProcess();
         result = RunCli(args, context);
     } catch (const std::exception& e) {
         result = TCliResult{};

@@ -3,7 +3,9 @@
 // the run like a crash, and libFuzzer keeps the input.
 //
 // The input: one byte of flags (1: YUELIN_TODAY is the first word, 2:
-// SOURCE_DATE_EPOCH the next one, 4: colour), four bytes of the clock's day
+// SOURCE_DATE_EPOCH the next one, 4: colour, 8 and 16: the environment's
+// language, none (the C locale), zh_CN, en_US or LANGUAGE=en:zh_CN over
+// zh_TW), four bytes of the clock's day
 // (little-endian, over the years 1..9999 and a little beyond), one byte of
 // its time of day, then the words, separated by NUL bytes as in argv.
 //
@@ -81,6 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     context.Now = ComposeDateTime(day, time);
     context.UnixNow = static_cast<std::int64_t>((day - EncodeDate(1970, 1, 1) + time) * 86400);
     context.Colour = (flags & 4) != 0;
+    switch ((flags >> 3) & 3) {
+    case 1: context.Language.Lang = "zh_CN.UTF-8"; break;
+    case 2: context.Language.Lang = "en_US.UTF-8"; break;
+    case 3: context.Language = {"en:zh_CN", "", "", "zh_TW.UTF-8"}; break;
+    default: break;
+    }
     std::size_t first = 0;
     if ((flags & 1) != 0 && first < words.size()) context.TodayOverride = words[first++];
     if ((flags & 2) != 0 && first < words.size()) context.SourceDateEpoch = words[first++];

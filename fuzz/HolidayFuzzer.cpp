@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     TIcsRequest request;
     request.FirstYear = firstFeedYear;
     request.LastYear = lastFeedYear;
-    request.Simplified = (Data[0] & 2) != 0;
+    request.Language = (Data[0] & 2) != 0 ? TLanguage::Simplified : TLanguage::Traditional;
     request.Holidays = &calendar;
     request.Region = "cn";
     std::ostringstream out;

@@ -2,6 +2,9 @@
 
 #include <QFont>
 #include <QMessageBox>
+#include <utility>
+
+#include "platform/UiLanguage.h"
 
 namespace {
 
@@ -26,17 +29,27 @@ void ShowException(const std::exception& E) {
         ShowMessageBox(Report);
 }
 
-void InstallFontSubstitutions() {
+void InstallFontSubstitutions(TLanguage Language) {
+    // Simplified characters take the mainland's glyph forms, Traditional ones Taiwan's.
     const QString cjkCN = QStringLiteral("AR PL UMing CN");
     const QString cjkTW = QStringLiteral("AR PL UMing TW");
-    QFont::insertSubstitutions(QStringLiteral("宋体"), {cjkCN, cjkTW});
-    QFont::insertSubstitutions(QStringLiteral("新細明體"), {cjkTW, cjkCN});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), cjkTW});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), cjkTW});
+    const QString cjk = Language == TLanguage::Simplified ? cjkCN : cjkTW;
+    const QString other = Language == TLanguage::Simplified ? cjkTW : cjkCN;
+    const std::pair<QString, QStringList> faces[] = {
+        {QStringLiteral("宋体"), {cjkCN, cjkTW}},
+        {QStringLiteral("新細明體"), {cjk, other}},
+        {QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), cjk}},
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), cjk}},
+        {QStringLiteral("Arial Narrow"), {QStringLiteral("Liberation Sans Narrow"), cjk}},
+    };
+    for (const auto& [face, substitutes] : faces) {
+        QFont::removeSubstitutions(face);
+        QFont::insertSubstitutions(face, substitutes);
+    }
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    InstallFontSubstitutions();
+    SetUiLanguage(LanguageOf(TLanguageEnvironment::OfProcess()));
 }
 
 void TApplication::SetTitle(const QString& Title) {

@@ -1,7 +1,8 @@
 // Application: the desktop application object and its one error report.
 //
 // TApplication is the QApplication of the program: it takes the title, maps
-// the window's font faces onto installed fonts and runs the message loop. An
+// the window's font faces onto installed fonts, speaks the language the
+// environment chooses (UiLanguage.h) and runs the message loop. An
 // exception that leaves a handler is reported once, by ShowException, through
 // a replaceable sink: by default a message box titled with the application
 // title and holding the exception's text; tests install a sink that records.
@@ -15,6 +16,8 @@
 #include <exception>
 #include <functional>
 #include <string>
+
+#include "calendar/Language.h"
 
 struct TErrorReport {
     std::string Title;  // the application title
@@ -42,8 +45,11 @@ void GuardHandler(Handler&& handler) {
 
 // Maps the faces the window is designed with onto the installed fonts:
 // 宋体 -> AR PL UMing CN, 新細明體 -> AR PL UMing TW, Tahoma -> DejaVu Sans,
-// Arial -> Liberation Sans, each falling back to a CJK face for Chinese text.
-void InstallFontSubstitutions();
+// Arial -> Liberation Sans, Arial Narrow -> Liberation Sans Narrow, each
+// falling back to a CJK face for Chinese text: AR PL UMing TW, or CN (and
+// for 新細明體 too) in Simplified Chinese. Choosing the language installs them
+// (UiLanguage.h).
+void InstallFontSubstitutions(TLanguage Language = TLanguage::Traditional);
 
 class TApplication : public QApplication {
 public:

@@ -1,7 +1,7 @@
 // PageControl: pages behind tabs, with a change event for the user's choice.
 //
 // OnChange runs when the user brings another page to the front; adding pages
-// and SetActivePageIndex do not raise it.
+// and SetActivePageIndex do not raise it. The tabs never scroll.
 //
 //   auto* pages = new TPageControl(form);
 //   pages->AddPage(queryPage, "月歷尋找");

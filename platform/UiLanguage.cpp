@@ -1,41 +1,72 @@
 #include "platform/UiLanguage.h"
 
-#include <cstdlib>
-#include <optional>
+#include <QCoreApplication>
+#include <QTranslator>
+#include <memory>
+
+#include "platform/Application.h"
 
 namespace {
 
-TUiLanguage LanguageOf(const std::string& LocaleName) {
-    const bool english = LocaleName == "en" || LocaleName.rfind("en_", 0) == 0 || LocaleName.rfind("en.", 0) == 0 ||
-                         LocaleName.rfind("en@", 0) == 0;
-    return english ? TUiLanguage::English : TUiLanguage::TraditionalChinese;
-}
-
-// The locale that names the language of messages, by POSIX's precedence.
-std::string MessagesLocale() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return value;
-    }
-    return {};
-}
-
-std::optional<TUiLanguage>& Current() {
-    static std::optional<TUiLanguage> language;
+TLanguage& Current() {
+    static TLanguage language = TLanguage::Traditional;
     return language;
+}
+
+std::unique_ptr<QTranslator>& Installed() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+// The installed files first, so that a package's translations are the ones
+// it ships; the embedded copy keeps a program run from its build tree whole.
+bool Load(QTranslator& Translator, const QString& Name) {
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/yuelin/translations");
+    return Translator.load(Name, installed) || Translator.load(Name, QStringLiteral(":/i18n"));
 }
 
 }  // namespace
 
-TUiLanguage UiLanguage() {
-    if (!Current()) Current() = LanguageOf(MessagesLocale());
-    return *Current();
+QString TranslationName(TLanguage Language) {
+    switch (Language) {
+    case TLanguage::Simplified: return QStringLiteral("yuelin_zh_CN");
+    case TLanguage::English: return QStringLiteral("yuelin_en");
+    case TLanguage::Traditional: break;
+    }
+    return {};
 }
 
-void SetUiLanguage(const std::string& LocaleName) {
-    Current() = LanguageOf(LocaleName.empty() ? MessagesLocale() : LocaleName);
+TLanguage UiLanguage() { return Current(); }
+
+void SetUiLanguage(TLanguage Language) {
+    if (Installed()) {
+        QCoreApplication::removeTranslator(Installed().get());
+        Installed().reset();
+    }
+    Current() = Language;
+    QLocale::setDefault(UiLocale());
+    InstallFontSubstitutions(Language);
+    const QString name = TranslationName(Language);
+    if (name.isEmpty()) return;
+    auto translator = std::make_unique<QTranslator>();
+    // Without its file the window still speaks, in the source language.
+    if (!Load(*translator, name)) {
+        qWarning("no translation %s", qPrintable(name));
+        return;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    Installed() = std::move(translator);
 }
 
-const char* UiText(const char* Chinese, const char* English) {
-    return UiLanguage() == TUiLanguage::English ? English : Chinese;
+QLocale UiLocale() { return LocaleOf(Current()); }
+
+QLocale LocaleOf(TLanguage Language) {
+    switch (Language) {
+    case TLanguage::Simplified: return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
+    case TLanguage::English: return QLocale(QLocale::English, QLocale::World);
+    case TLanguage::Traditional: break;
+    }
+    return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
 }
+
+const TNames& UiNames() { return NamesOf(Current()); }

@@ -1,6 +1,7 @@
 // The control's model: construction, properties, date fields and geometry.
 #include "widgets/CnMonthCalendar.h"
 
+#include <QDate>
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -44,6 +45,7 @@ TCnMonthCalendar::TCnMonthCalendar(QWidget* Parent) : QWidget(Parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // OnMouseMove sees moves without a button too
 
+    FLanguage = UiLanguage();
     FDate = Today();
     FViewDate = FDate;
     FToday = FDate;
@@ -65,18 +67,17 @@ TCnMonthCalendar::TCnMonthCalendar(QWidget* Parent) : QWidget(Parent) {
         const char* Name;
         const char* Caption;
         void (TCnMonthCalendar::*Step)();
-        const char* Chinese;  // what a screen reader calls it
-        const char* English;
+        const char* Spoken;  // what a screen reader calls it
     } labels[] = {
-        {lblPrevMonth, "lblPrevMonth", "<", &TCnMonthCalendar::PriorMonth, "上個月", "Previous month"},
-        {lblNextMonth, "lblNextMonth", ">", &TCnMonthCalendar::NextMonth, "下個月", "Next month"},
-        {lblPrevYear, "lblPrevYear", "<<", &TCnMonthCalendar::PriorYear, "上一年", "Previous year"},
-        {lblNextYear, "lblNextYear", ">>", &TCnMonthCalendar::NextYear, "下一年", "Next year"},
+        {lblPrevMonth, "lblPrevMonth", "<", &TCnMonthCalendar::PriorMonth, QT_TR_NOOP("上個月")},
+        {lblNextMonth, "lblNextMonth", ">", &TCnMonthCalendar::NextMonth, QT_TR_NOOP("下個月")},
+        {lblPrevYear, "lblPrevYear", "<<", &TCnMonthCalendar::PriorYear, QT_TR_NOOP("上一年")},
+        {lblNextYear, "lblNextYear", ">>", &TCnMonthCalendar::NextYear, QT_TR_NOOP("下一年")},
     };
     for (const auto& l : labels) {
         l.Label = new TNavigationLabel(QString(), this);
         l.Label->setObjectName(QLatin1String(l.Name));
-        l.Label->setAccessibleName(QString::fromUtf8(UiText(l.Chinese, l.English)));
+        l.Label->setAccessibleName(tr(l.Spoken));
         l.Label->hide();
         l.Label->move(10, 20);
         l.Label->SetLook(FLabelFont, DrawColor(FCalColors->TitleTextColor()));
@@ -120,6 +121,8 @@ void TCnMonthCalendar::SetCalStyle(TCnCalStyle Value) {
     CalcLayout();
     update();
 }
+
+QLocale TCnMonthCalendar::Locale() const { return LocaleOf(FLanguage); }
 
 void TCnMonthCalendar::SetShowGanZhi(bool Value) {
     if (Value == FShowGanZhi) return;
@@ -183,7 +186,7 @@ QString TCnMonthCalendar::CellDescription(int N, const QString& Separator) const
     DecodeDate(CellDate(N), y, m, d);
     TDayFacts facts = DayFactsOf({y, m, d});
     facts.Holiday = HolidayStatusOf(CellDate(N));
-    return Q(DayDescription(facts, NamesOf(), Separator.toStdString()));
+    return Q(DayDescription(facts, Names(), Separator.toStdString()));
 }
 
 // --- The schedule of days off -------------------------------------------
@@ -205,17 +208,17 @@ QRect TCnMonthCalendar::BadgeRect(int N) const {
     // Inside the outline of today, on the corner of the focus frame: away
     // from the day number as far as it can be.
     constexpr int inset = 1;
-    const int x = FCalStyle == csRight ? cell.x() + inset : cell.x() + cell.width() - inset - FBadgeSize;
-    return QRect(x, cell.y() + inset, FBadgeSize, FBadgeSize);
+    const int x = FCalStyle == csRight ? cell.x() + inset : cell.x() + cell.width() - inset - FBadgeWidth;
+    return QRect(x, cell.y() + inset, FBadgeWidth, FBadgeSize);
 }
 
 QString TCnMonthCalendar::TitleText() const {
     if (FShowGanZhi) {
         const TCnGanZhiDate g = GetGanZhi(FDate);
-        return Q(GanZhiText(g.Year)) + QStringLiteral("(") + Q(ShengXiaoText(g.Year % 12)) + QStringLiteral(")年") +
-               Q(GanZhiText(g.Month)) + QStringLiteral("月");
+        return Q(Names().GanZhiYearAndMonth(g.Year, g.Month));
     }
-    return FormatQ("yyyy", FDate) + QStringLiteral("年") + FormatQ("m", FDate) + QStringLiteral("月");
+    //: The month calendar's title: a QLocale date format of the month shown.
+    return Locale().toString(QDate(FYear, FMonth, 1), tr("yyyy年M月"));
 }
 
 int TCnMonthCalendar::ColumnWeekday(int Column) const {
@@ -225,7 +228,7 @@ int TCnMonthCalendar::ColumnWeekday(int Column) const {
     return WeekdayOfDateTime(day < MinDateDays ? day + 7 : day);
 }
 
-QString TCnMonthCalendar::WeekdayName(int Column) const { return Q(WeekdayText(ColumnWeekday(Column))); }
+QString TCnMonthCalendar::WeekdayName(int Column) const { return Q(Names().Weekday(ColumnWeekday(Column))); }
 
 QFont TCnMonthCalendar::SizedFont(int PointSize, bool Bold) const {
     QFont f = font();
@@ -234,8 +237,15 @@ QFont TCnMonthCalendar::SizedFont(int PointSize, bool Bold) const {
     return f;
 }
 
-int TCnMonthCalendar::FitFontSize(const QString& Text, int MaxWidth, int MaxHeight) const {
+QFont TCnMonthCalendar::TextFont(int PointSize, bool Bold) const {
+    QFont f = SizedFont(PointSize, Bold);
+    if (FLanguage == TLanguage::English) f.setFamilies({LatinFace, f.family()});
+    return f;
+}
+
+int TCnMonthCalendar::FitFontSize(const QString& Text, int MaxWidth, int MaxHeight, bool Latin) const {
     QFont f = font();
+    if (Latin) f.setFamilies({LatinFace, f.family()});
     int size = 5;
     for (; size < 73; ++size) {
         f.setPointSize(size);
@@ -254,6 +264,14 @@ void TCnMonthCalendar::CalcLayout() {
         FitFontSize(FormatQ("yyyy年mm月", FDate), FTitleRect.width(), RoundHalfEven(0.8 * FTitleRect.height()));
     LBTextSize = RoundHalfEven(0.8 * FTitleTextSize);
     FWeekTextSize = FitFontSize(FormatQ("ddd", FDate), RoundHalfEven(1.2 * FCellWidth), FCellHeight);
+    if (FLanguage == TLanguage::English) {
+        // English names are wider than one ideograph: the widest stays inside
+        // its column, with room to tell it from the next.
+        const TNames& names = Names();
+        for (int w = 0; w < 7; ++w)
+            FWeekTextSize =
+                std::min(FWeekTextSize, FitFontSize(Q(names.Weekday(w)), FCellWidth - 8, FCellHeight, true));
+    }
 
     // The samples only measure: the widest day number and a one- or
     // two-character lunar text.
@@ -276,6 +294,11 @@ void TCnMonthCalendar::CalcLayout() {
     // character as large as fits with a pixel of margin.
     FBadgeSize = std::max(8, RoundHalfEven(0.33 * std::min(FCellWidth, FCellHeight)));
     FBadgeTextSize = FitFontSize(QStringLiteral("休"), FBadgeSize - 2, FBadgeSize + FBadgeSize / 3);
+    // A word takes the badge's height and as much width as it needs.
+    const QFontMetrics badge(TextFont(FBadgeTextSize), this);
+    FBadgeWidth = FBadgeSize;
+    for (const std::string& word : {Names().OffBadge(), Names().WorkBadge()})
+        FBadgeWidth = std::max(FBadgeWidth, badge.horizontalAdvance(Q(word)) + 2);
 
     FWeekRect = QRect(0, BottomOf(FTitleRect), 7 * FCellWidth, FCellHeight);
     FDaysRect = QRect(0, BottomOf(FWeekRect), 7 * FCellWidth, 6 * FCellHeight);

@@ -32,6 +32,15 @@
 // ("國慶節 休息日", "補班（國慶節）"). The control asks the lookup for each cell
 // it paints or describes and knows nothing of where the schedule comes from.
 //
+// Every word the control shows or tells a screen reader is in its language,
+// the window's when it is made (platform/UiLanguage.h): the title ("2010年3月",
+// "March 2010") and weekday names, the cells' short texts and the tooltips
+// through the calendar's name table of that language (calendar/Names.h), the
+// rest through Qt's translation. English texts are drawn in a narrow Latin
+// face (LatinFace) at the sizes the Chinese ones get, which the English cell
+// forms are chosen to fit; a text that would still overhang its cell is cut
+// with an ellipsis rather than run into the next.
+//
 // The date is kept as a whole day: a moment given to SetDate loses its time of
 // day, so the selected day is always highlighted. Today's cell has a red
 // frame; the control reads the clock once, when it is made, and whoever owns
@@ -46,6 +55,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -54,6 +64,8 @@
 
 #include "calendar/CivilDate.h"
 #include "calendar/Holiday.h"
+#include "calendar/Language.h"
+#include "calendar/Names.h"
 #include "platform/DateTime.h"
 #include "widgets/CnCalColors.h"
 #include "widgets/GlyphText.h"
@@ -146,6 +158,13 @@ public:
     void FirstDayOfMonth();
     void LastDayOfMonth();
 
+    // --- Language: the window's when the control was made.
+    TLanguage Language() const { return FLanguage; }
+    const TNames& Names() const { return NamesOf(FLanguage); }
+    // The face of texts in Latin letters, whose glyphs in the Chinese faces
+    // are as wide as half an ideograph each.
+    static inline const QString LatinFace = QStringLiteral("Arial Narrow");
+
     // --- Appearance.
     TCnCalColors* CalColors() { return FCalColors; }
     const TCnCalColors* CalColors() const { return FCalColors; }
@@ -169,7 +188,8 @@ public:
     THolidayStatus HolidayStatusOf(TDate D) const;
     // The side of a cell's badge, in pixels, and where cell N shows it (its
     // top right corner; top left under csRight, whose short text takes the
-    // right). The badge's character fills most of it.
+    // right). The badge's character fills most of it; a wider one (a
+    // letter of another language) widens the badge to fit it.
     int BadgeSize() const { return FBadgeSize; }
     QRect BadgeRect(int N) const;
 
@@ -214,8 +234,13 @@ public:
     // Recomputes the cells, the bands, the fitted font sizes and the label
     // places; runs on creation, resize and style change only.
     void CalcLayout();
-    // The largest point size, 4..72, at which Text fits the box in the current font.
-    int FitFontSize(const QString& Text, int MaxWidth, int MaxHeight) const;
+    // The largest point size, 4..72, at which Text fits the box in the current
+    // font, or in the face of Latin texts.
+    int FitFontSize(const QString& Text, int MaxWidth, int MaxHeight, bool Latin = false) const;
+    // The font of a text in the current language at a point size: the
+    // control's own, or for English the Latin face with the control's behind
+    // it for the characters it lacks.
+    QFont TextFont(int PointSize, bool Bold = false) const;
     // Splits the date and finds the grid's first day.
     void UpdateDateFields();
     // The cell of a day of the grid (empty for other days).
@@ -298,6 +323,7 @@ private:
     void StyleLabels();
     void PlaceLabels();
     QFont SizedFont(int PointSize, bool Bold = false) const;
+    QLocale Locale() const;
     void DrawAlignedText(QPainter& Canvas, const TGlyphText& Font, const QString& Text, const QRect& Box,
                          int Alignment) const;
 
@@ -305,8 +331,10 @@ private:
     // or a fitted size changes.
     struct TPaintFonts {
         QFont Base;
+        TLanguage Language = TLanguage::Traditional;
         int TitleSize = -1, WeekSize = -1, DaySize = -1, LunarSize = -1, BadgeSize = -1;
         TGlyphText Title, Week, Day, Lunar, Badge;
+        TGlyphText LunarCjk;  // in English, the Chinese face for a cell's Chinese text (a Gan-Zhi)
         TGlyphText::TLine OffBadge, WorkBadge;  // 休 and 班, laid out once
     };
     const TPaintFonts& PaintFonts() const;
@@ -351,7 +379,9 @@ private:
     int FDaySize = 0;
     int FLunarDaySize = 0;
     int FBadgeSize = 0;
+    int FBadgeWidth = 0;
     int FBadgeTextSize = 0;
+    TLanguage FLanguage = TLanguage::Traditional;
     THolidayLookup FHolidayLookup;
     TNavigationLabel* lblPrevMonth = nullptr;
     TNavigationLabel* lblNextMonth = nullptr;

@@ -5,13 +5,10 @@
 #include <QWindow>
 #include <array>
 
-#include "platform/UiLanguage.h"
 #include "widgets/CnMonthCalendar.h"
 #include "widgets/NavigationLabel.h"
 
 namespace {
-
-QString Ui(const char* Chinese, const char* English) { return QString::fromUtf8(UiText(Chinese, English)); }
 
 class TCalendarCell;
 
@@ -120,13 +117,13 @@ public:
     QString text(QAccessible::Text T) const override {
         switch (T) {
         case QAccessible::Name:
-            return FCalendar->CellDescription(FN, QStringLiteral("，"));
+            //: Between the facts of a day as a screen reader reads its cell.
+            return FCalendar->CellDescription(FN, TCnMonthCalendar::tr("，"));
         case QAccessible::Description: {
             int y, m, d;
             const TDate day = FCalendar->CellDate(FN);
             if (!FCalendar->CellShowsDay(FN) || !DecodeDate(day, y, m, d) || m == FCalendar->Month()) return {};
-            return day < FCalendar->Date() ? Ui("上個月的日子", "A day of the previous month")
-                                           : Ui("下個月的日子", "A day of the next month");
+            return day < FCalendar->Date() ? TCnMonthCalendar::tr("上個月的日子") : TCnMonthCalendar::tr("下個月的日子");
         }
         default:
             return {};

@@ -7,8 +7,8 @@
 // and focused when, besides, the calendar has the keyboard focus; a day of
 // the previous or the next month says so in its description. After the 42
 // cells come the four navigation labels, buttons named 上一年, 上個月, 下個月,
-// 下一年 (Previous year ... under an English locale) that a screen reader
-// can press.
+// 下一年 that a screen reader can press. Every name is in the calendar's
+// language ("March 2010", "Monday, 6 October 2025, ...", "Previous year").
 //
 // The calendar tells screen readers when the highlight moves (selection and,
 // with the focus, focus of the new cell) and when another month makes the

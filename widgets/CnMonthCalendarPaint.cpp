@@ -1,4 +1,5 @@
 // The control's painting, and the texts a cell shows.
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -88,24 +89,26 @@ QString TCnMonthCalendar::FormatLunarYear(int Year) const {
 
 const TCnMonthCalendar::TPaintFonts& TCnMonthCalendar::PaintFonts() const {
     TPaintFonts& f = FFonts;
-    if (f.Base != font() || f.TitleSize != FTitleTextSize || f.WeekSize != FWeekTextSize || f.DaySize != FDaySize ||
-        f.LunarSize != FLunarDaySize || f.BadgeSize != FBadgeTextSize) {
+    if (f.Base != font() || f.Language != FLanguage || f.TitleSize != FTitleTextSize || f.WeekSize != FWeekTextSize ||
+        f.DaySize != FDaySize || f.LunarSize != FLunarDaySize || f.BadgeSize != FBadgeTextSize) {
         f.Base = font();
+        f.Language = FLanguage;
         f.TitleSize = FTitleTextSize;
         f.WeekSize = FWeekTextSize;
         f.DaySize = FDaySize;
         f.LunarSize = FLunarDaySize;
         f.BadgeSize = FBadgeTextSize;
-        f.Title = TGlyphText(SizedFont(FTitleTextSize, true), this);
-        f.Week = TGlyphText(SizedFont(FWeekTextSize), this);
+        f.Title = TGlyphText(TextFont(FTitleTextSize, true), this);
+        f.Week = TGlyphText(TextFont(FWeekTextSize), this);
         f.Day = TGlyphText(SizedFont(FDaySize), this);
-        f.Lunar = TGlyphText(SizedFont(FLunarDaySize), this);
+        f.Lunar = TGlyphText(TextFont(FLunarDaySize), this);
+        f.LunarCjk = TGlyphText(SizedFont(FLunarDaySize), this);
         // Unsmoothed: at this size the strokes of 班 would blur into the fill
         // and never reach the contrast the two colours are chosen for.
-        QFont badge = SizedFont(FBadgeTextSize);
+        QFont badge = TextFont(FBadgeTextSize);
         badge.setStyleStrategy(QFont::NoAntialias);
         f.Badge = TGlyphText(badge, this);
-        const TNames& names = NamesOf();
+        const TNames& names = Names();
         f.OffBadge = f.Badge.Layout(Q(names.OffBadge()));
         f.WorkBadge = f.Badge.Layout(Q(names.WorkBadge()));
     }
@@ -137,13 +140,28 @@ void TCnMonthCalendar::DrawLunarText(QPainter& Canvas, const QRect& Box, TDate D
     int y, m, d;
     DecodeDate(D, y, m, d);
     // Only what a cell shows is computed: not the Gan-Zhi of year and month.
-    const TCellText cell = FShowGanZhi ? CellTextOf(DayFactsOf({y, m, d}, TFactsDetail::GanZhiCell), TCellMode::GanZhi)
-                                       : CellTextOf(DayFactsOf({y, m, d}, TFactsDetail::Cell), TCellMode::Lunar);
-    const QString s = Q(*cell.Text);
+    const TNames& names = Names();
+    const TCellText cell = FShowGanZhi
+                               ? CellTextOf(DayFactsOf({y, m, d}, TFactsDetail::GanZhiCell), TCellMode::GanZhi, names)
+                               : CellTextOf(DayFactsOf({y, m, d}, TFactsDetail::Cell), TCellMode::Lunar, names);
+    QString s = Q(*cell.Text);
     if (s.isEmpty()) return;
     // The pen keeps the day number's colour, but for a festival's name where one is given.
     if (Festival != nullptr && cell.Kind == TCellTextKind::Festival) Canvas.setPen(*Festival);
-    const TGlyphText& font = PaintFonts().Lunar;
+    // Chinese characters in an English cell take the Chinese face straight
+    // away, not as the Latin face's fallback.
+    const bool chinese = s.front().unicode() >= 0x2E80;
+    const TGlyphText& font = chinese ? PaintFonts().LunarCjk : PaintFonts().Lunar;
+    if (FLanguage == TLanguage::English && !chinese) {
+        // Words, not characters two to a line: on one line, cut where the box ends.
+        const int room = FCalStyle == csRight ? Box.width() - 2 : Box.width();
+        if (font.Layout(s).Width > room) s = QFontMetrics(font.Font()).elidedText(s, Qt::ElideRight, room);
+        if (FCalStyle == csRight)
+            DrawAlignedText(Canvas, font, s, QRect(Box.x() + 2, Box.y(), room, Box.height()), alVCenter);
+        else if (FCalStyle == csBottom)
+            DrawAlignedText(Canvas, font, s, Box, alHCenter);
+        return;
+    }
     switch (FCalStyle) {
     case csRight: {
         // Two characters a line, the first line ending at the cell's middle.

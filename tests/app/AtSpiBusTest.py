@@ -5,9 +5,15 @@ month calendar and the selected one, reads that cell's name, gives the
 calendar the focus and presses the Right arrow key, and expects the selected
 cell to be the next day then. Then it pages to October 2026 with Page Up and
 Page Down and expects the cell of 1 October to name its holiday, 國慶節, and
-its 休 (the window reads the shipped schedule of days off). Run by
-AtSpiBusTest.sh with /usr/bin/python3 and Debian's pyatspi; exits 0 when all
-of it holds.
+its 休 (the window reads the shipped schedule of days off).
+
+Given a language (zh-Hans or en, the window's by its environment), it reads
+the calendar in that language instead: the navigation buttons' names, and,
+pressing them to go to October 2025, the table's name and the cell of
+6 October, named with the Mid-Autumn Festival (中秋节, "Mid-Autumn Festival").
+
+Run by AtSpiBusTest.sh with /usr/bin/python3 and Debian's pyatspi; exits 0
+when all of it holds.
 """
 import datetime
 import re
@@ -74,17 +80,81 @@ def selected(cells):
     return chosen[0] if len(chosen) == 1 else None
 
 
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+          "November", "December"]
+
+
 def day_of(name):
-    """The date a cell's name begins with: 2026年12月16日 星期三，..."""
+    """The date a cell's name begins with: 2026年12月16日 星期三，... or Wednesday, 16 December 2026; ..."""
     match = re.match(r"(\d+)年(\d+)月(\d+)日 ", name)
-    if not match:
-        fail("a cell's name does not begin with its date: %r" % name)
-    return datetime.date(*map(int, match.groups()))
+    if match:
+        return datetime.date(*map(int, match.groups()))
+    match = re.match(r"\w+, (\d+) (\w+) (\d+)", name)
+    if match and match.group(2) in MONTHS:
+        return datetime.date(int(match.group(3)), MONTHS.index(match.group(2)) + 1, int(match.group(1)))
+    fail("a cell's name does not begin with its date: %r" % name)
+
+
+# What a language calls the four navigation buttons (<< < > >>), the month of
+# the Mid-Autumn Festival of 2025, the cell of that day and the festival.
+LANGUAGES = {
+    "zh-Hans": (["上一年", "上个月", "下个月", "下一年"], "2025年10月", "2025年10月6日 星期一", "中秋节"),
+    "en": (["Previous year", "Previous month", "Next month", "Next year"], "October 2025",
+           "Monday, 6 October 2025", "Mid-Autumn Festival"),
+}
+MID_AUTUMN = datetime.date(2025, 10, 6)
+
+
+def read_in(language, app, cells):
+    """The calendar read in another language, paged to October 2025 by its buttons."""
+    buttons, month, day, festival = LANGUAGES[language]
+    table = cells[0].parent
+    pressable = [table.getChildAtIndex(42 + i) for i in range(4)]
+    names = [b.name for b in pressable]
+    print("buttons: %s" % names)
+    if names != buttons:
+        fail("the navigation buttons are not named in %s: %r" % (language, names))
+
+    shown = wait_for("one selected cell", lambda: selected(cells))
+    at = day_of(shown.name)
+    # A year, then a month a press, each waited for.
+    while (at.year, at.month) != (MID_AUTUMN.year, MID_AUTUMN.month):
+        months = (at.year - MID_AUTUMN.year) * 12 + at.month - MID_AUTUMN.month
+        if months >= 12:
+            button = pressable[0]
+        elif months <= -12:
+            button = pressable[3]
+        else:
+            button = pressable[1] if months > 0 else pressable[2]
+        button.queryAction().doAction(0)
+
+        def moved(before=at):
+            now = selected(calendar_cells(app) or [])
+            return day_of(now.name) if now is not None and day_of(now.name) != before else None
+
+        at = wait_for("the calendar's next month after a press", moved, seconds=15)
+
+    if table.name != month:
+        fail("the table is not named %r in %s: %r" % (month, language, table.name))
+
+    def mid_autumn():
+        for cell in calendar_cells(app) or []:
+            if cell.name.startswith(day):
+                return cell.name
+        return None
+
+    name = wait_for("the cell of 2025-10-06", mid_autumn, seconds=15)
+    print("2025-10-06: " + name)
+    if festival not in name:
+        fail("the cell of 2025-10-06 does not name %r: %r" % (festival, name))
 
 
 def main():
     app = wait_for("the window's application", application)
     cells = wait_for("the calendar's 42 cells", lambda: calendar_cells(app))
+    if len(sys.argv) > 1:
+        read_in(sys.argv[1], app, cells)
+        return
     before = wait_for("one selected cell", lambda: selected(cells))
     name = before.name
     print("selected: " + name)

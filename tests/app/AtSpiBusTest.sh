@@ -4,11 +4,13 @@
 # accessibility bus started here (Qt never starts it), the window with Qt's
 # AT-SPI bridge forced on, and AtSpiBusTest.py, a client of Debian's pyatspi,
 # reading the month calendar. Every wait has a limit, and whatever was started
-# is stopped again.
-# Usage: AtSpiBusTest.sh YUELIN_PROGRAM CLIENT_SCRIPT
+# is stopped again. The window speaks the language its environment chooses;
+# a language tag after the client's name tells the client which to expect.
+# Usage: AtSpiBusTest.sh YUELIN_PROGRAM CLIENT_SCRIPT [zh-Hans|en]
 set -eu
 program=$1
 client=$2
+language=${3:-}
 launcher=/usr/libexec/at-spi-bus-launcher
 for tool in Xvfb dbus-run-session dbus-send /usr/bin/python3 "$launcher"; do
     command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool (scripts/bootstrap installs it)" >&2; exit 1; }
@@ -46,7 +48,7 @@ unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 
 # Inside the session: the accessibility bus, the window, the client.
 dbus-run-session -- sh -eu -c '
-    program=$1 client=$2 launcher=$3
+    program=$1 client=$2 launcher=$3 language=$4
     "$launcher" --launch-immediately &
     bus=$!
     window=""
@@ -70,5 +72,5 @@ dbus-run-session -- sh -eu -c '
     done
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
     window=$!
-    /usr/bin/python3 -I "$client"
-' atspi-test "$program" "$client" "$launcher"
+    /usr/bin/python3 -I "$client" $language
+' atspi-test "$program" "$client" "$launcher" "$language"

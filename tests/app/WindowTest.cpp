@@ -92,7 +92,8 @@ TEST_F(Window, EveryControlSitsAtItsPlaceWithItsSize) {
         {"bsSkinStdLabel33", {8, 18, 48, 19}},
         {"bsSkinStdLabel19", {8, 43, 48, 19}},
         {"bsSkinStdLabel27", {24, 68, 32, 19}},
-        {"bsSkinStdLabel26", {126, 68, 32, 19}},
+        // After the year's value, "甲辰 (龍)", wider than the layout's room for it.
+        {"bsSkinStdLabel26", {136, 68, 32, 19}},
         {"bsSkinStdLabel25", {211, 70, 32, 19}},
         {"bsSkinStdLabel11", {24, 93, 32, 19}},
         {"bsSkinStdLabel32", {8, 114, 48, 19}},
@@ -113,7 +114,7 @@ TEST_F(Window, EveryControlSitsAtItsPlaceWithItsSize) {
         QPoint at;
     } values[] = {
         {"bsSkinStdLabel24", {62, 18}},  {"bsSkinStdLabel23", {62, 43}},  {"bsSkinStdLabel22", {62, 68}},
-        {"bsSkinStdLabel21", {164, 68}}, {"bsSkinStdLabel20", {249, 70}}, {"bsSkinStdLabel17", {62, 93}},
+        {"bsSkinStdLabel21", {169, 68}}, {"bsSkinStdLabel20", {249, 70}}, {"bsSkinStdLabel17", {62, 93}},
         {"bsSkinStdLabel18", {142, 95}}, {"bsSkinStdLabel34", {62, 114}}, {"bsSkinStdLabel35", {89, 139}},
         {"bsSkinStdLabel36", {89, 168}}, {"bsSkinStdLabel37", {89, 193}}, {"bsSkinStdLabel38", {89, 215}},
     };
@@ -332,14 +333,14 @@ TEST_F(Window, ScreenReadersFindEveryControlNamedInTheWindowsLanguage) {
     EXPECT_EQ(NameOf(Find<TLabel>("bsSkinStdLabel37")), "本日節氣：秋分");
 }
 
-TEST_F(Window, UnderAnEnglishLocaleScreenReadersHearEnglishNames) {
-    SetUiLanguage("en_US.UTF-8");
+TEST_F(Window, InEnglishScreenReadersHearEnglishNames) {
+    SetUiLanguage(TLanguage::English);
     TForm1 english;
-    SetUiLanguage("");
+    SetUiLanguage(TLanguage::Traditional);
     EXPECT_EQ(NameOf(Control(english, "bsSkinEdit1")), "Year");
     EXPECT_EQ(NameOf(Control(english, "UpDown4")->findChild<QToolButton*>("down")), "Hour down");
-    EXPECT_EQ(NameOf(Control(english, "bsSkinButton2")), "Calculate");
-    EXPECT_EQ(NameOf(Control(english, "bsSkinStdLabel34")), "Sign of the zodiac: 處女");
+    EXPECT_EQ(NameOf(Control(english, "bsSkinButton2")), "Show");
+    EXPECT_EQ(NameOf(Control(english, "bsSkinStdLabel34")), "Sign: Virgo");
     EXPECT_EQ(NameOf(Control(english, "CnMonthCalendar1")->findChild<QLabel*>("lblPrevYear")), "Previous year");
 }
 

@@ -78,34 +78,31 @@ TEST(DayDescription, HolidayStatusLastWhenTheScheduleSaysSo) {
     }
 }
 
-// A block's holidays each once, in order, a written name as written, and a
-// form that rewrites the table's words but never a file's own name.
+// A block's holidays each once, in order, a written name as written: another
+// language's table says its own words but never rewrites a file's own name.
 TEST(HolidayEventNames, BlocksAndMakeUpDays) {
     const THolidayStatus guoQing{THolidayDay::Off, THoliday::GuoQing, ""};
     const THolidayStatus zhongQiu{THolidayDay::Off, THoliday::ZhongQiu, ""};
     const THolidayStatus written{THolidayDay::Off, THoliday::Other, "國慶節紀念"};
     const THolidayStatus nameless{THolidayDay::Off, THoliday::Other, ""};
-    const TNames::TWordForm shout = [](std::string_view Word) {
-        std::string text(1, '<');
-        text += Word;
-        return text + '>';
-    };
     struct Row {
         std::vector<THolidayStatus> days;
-        TNames::TWordForm form;
+        TLanguage language;
         const char* text;
     } rows[] = {
-        {{guoQing, guoQing, guoQing}, nullptr, "國慶節 休假 (3 天)"},
-        {{zhongQiu, guoQing, guoQing, zhongQiu}, nullptr, "中秋節、國慶節 休假 (4 天)"},
-        {{written, written}, nullptr, "國慶節紀念 休假 (2 天)"},
-        {{nameless}, nullptr, "休假 (1 天)"},
-        {{nameless, guoQing}, nullptr, "國慶節 休假 (2 天)"},
-        {{guoQing, written}, shout, "<國慶節>、國慶節紀念 <休假> (2 天)"},
+        {{guoQing, guoQing, guoQing}, TLanguage::Traditional, "國慶節 休假 (3 天)"},
+        {{zhongQiu, guoQing, guoQing, zhongQiu}, TLanguage::Traditional, "中秋節、國慶節 休假 (4 天)"},
+        {{written, written}, TLanguage::Traditional, "國慶節紀念 休假 (2 天)"},
+        {{nameless}, TLanguage::Traditional, "休假 (1 天)"},
+        {{nameless, guoQing}, TLanguage::Traditional, "國慶節 休假 (2 天)"},
+        {{guoQing, written}, TLanguage::Simplified, "国庆节、國慶節紀念 休假 (2 天)"},
+        {{zhongQiu, guoQing}, TLanguage::English, "Mid-Autumn Festival, National Day holiday (2 days)"},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(NamesOf().OffBlockText(r.days, static_cast<int>(r.days.size()), r.form), r.text) << r.text;
+        EXPECT_EQ(NamesOf(r.language).OffBlockText(r.days, static_cast<int>(r.days.size())), r.text) << r.text;
     EXPECT_EQ(NamesOf().MakeUpDayText({THolidayDay::Work, THoliday::ChunJie, ""}), "補班 (春節)");
-    EXPECT_EQ(NamesOf().MakeUpDayText({THolidayDay::Work, THoliday::Other, "國慶節紀念"}, shout), "<補班> (國慶節紀念)");
+    EXPECT_EQ(NamesOf(TLanguage::Simplified).MakeUpDayText({THolidayDay::Work, THoliday::Other, "國慶節紀念"}),
+              "补班 (國慶節紀念)");
     EXPECT_EQ(NamesOf().MakeUpDayText({THolidayDay::Work, THoliday::Other, ""}), "補班");
 }
 

@@ -61,6 +61,29 @@ TEST(Language, ChosenFromTheEnvironmentInGettextsOrder) {
     }
 }
 
+// Whether the environment names a language at all, or LanguageOf falls back
+// to the untranslated one.
+TEST(Language, NamedOnlyWhereALanguageOfOursIsNamed) {
+    const struct {
+        TLanguageEnvironment environment;
+        std::optional<TLanguage> language;
+    } rows[] = {
+        {{"", "", "", "zh_TW.UTF-8"}, Traditional},  // named, though it is also the fallback
+        {{"", "", "", "zh_CN.UTF-8"}, Simplified},
+        {{"en:zh_CN", "", "", "zh_TW.UTF-8"}, English},
+        {{"fr:de", "", "", "zh_HK.UTF-8"}, Traditional},
+        {{}, std::nullopt},
+        {{"", "", "", "C.UTF-8"}, std::nullopt},
+        {{"zh_TW", "", "", "POSIX"}, std::nullopt},
+        {{"", "", "", "fr_FR.UTF-8"}, std::nullopt},
+        {{"fr", "", "", "de_DE.UTF-8"}, std::nullopt},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(NamedLanguageOf(r.environment), r.language) << r.environment.Lang;
+        EXPECT_EQ(LanguageOf(r.environment), r.language.value_or(Traditional)) << r.environment.Lang;
+    }
+}
+
 TEST(Language, TagsAsTheCommandLineTakesThem) {
     const struct {
         const char* tag;

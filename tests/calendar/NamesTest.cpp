@@ -88,7 +88,7 @@ TEST(Names, TellingDaysInThreeLanguages) {
         const char *traditional, *simplified, *english;
     } rows[] = {
         {"festival", line(midAutumn, 3), "中秋節", "中秋节", "Mid-Autumn Festival"},
-        {"festival's cell", cell(midAutumn), "中秋", "中秋", "Mid-Autumn"},
+        {"festival's cell", cell(midAutumn), "中秋", "中秋", "Mid-Aut."},
         {"date and weekday", line(midAutumn, 0), "2025年10月6日 星期一", "2025年10月6日 星期一", "Monday, 6 October 2025"},
         {"lunar date in full", line(midAutumn, 1), "農曆乙巳(蛇)年八月十五", "农历乙巳(蛇)年八月十五",
          "Lunar calendar: 15th day of the 8th month, Year of the Snake 乙巳 (yǐsì)"},
@@ -101,7 +101,7 @@ TEST(Names, TellingDaysInThreeLanguages) {
         {"first month", lunar(fourthOfFirst), "丙午(馬)年正月初四", "丙午(马)年正月初四",
          "4th day of the 1st month, Year of the Horse 丙午 (bǐngwǔ)"},
         {"lunar day's cell", cell(fourthOfFirst), "初四", "初四", "4"},
-        {"驚蟄's cell", cell(jingZhe), "驚蟄", "惊蛰", "Insects Wake"},
+        {"驚蟄's cell", cell(jingZhe), "驚蟄", "惊蛰", "Insects"},
         {"驚蟄 and its time", line(jingZhe, 3), "驚蟄 16:07", "惊蛰 16:07", "Awakening of Insects 16:07"},
         {"芒種", line(mangZhong, 3), "芒種 17:56", "芒种 17:56", "Grain in Ear 17:56"},
         {"穀雨", [](const TNames& n) { return n.Term(TSolarTerm::GuYu); }, "穀雨", "谷雨", "Grain Rain"},
@@ -210,7 +210,7 @@ TEST(Names, EveryTableIsWholeInItsOwnScriptAndItsCellFormsFit) {
     } languages[] = {
         {TLanguage::Traditional, kSimplifiedOnly, std::size(kSimplifiedOnly), 3},
         {TLanguage::Simplified, kTraditionalOnly, std::size(kTraditionalOnly), 3},
-        {TLanguage::English, kSimplifiedOnly, std::size(kSimplifiedOnly), 12},  // its characters are Traditional
+        {TLanguage::English, kSimplifiedOnly, std::size(kSimplifiedOnly), 9},  // its characters are Traditional
     };
     for (const auto& l : languages) {
         const TNames& names = NamesOf(l.language);

@@ -78,6 +78,9 @@ TEST_F(CliHolidays, EachShippedYearListsItsFilesDaysAndNoOthers) {
         {"端午节", "端午節"},   {"中秋节", "中秋節"},   {"国庆节", "國慶節"},         {"国庆节、中秋节", "國慶節"},
         {"中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日", "中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日"},
     };
+    // The index of a holiday the table names; a file's own name has none.
+    const std::map<std::string, int> indexOf = {{"元旦", 0},   {"春節", 1},   {"清明節", 2}, {"勞動節", 3},
+                                                {"端午節", 4}, {"中秋節", 5}, {"國慶節", 6}};
     std::size_t days = 0;
     for (int year = 2007; year <= 2026; ++year) {
         SCOPED_TRACE(year);
@@ -89,7 +92,11 @@ TEST_F(CliHolidays, EachShippedYearListsItsFilesDaysAndNoOthers) {
             const std::string written = day.at("name");
             ASSERT_TRUE(shownAs.count(written)) << "a name the table lacks: " << written;
             const bool off = day.at("isOffDay");
-            expected.push_back({{"date", day.at("date")}, {"status", off ? "off" : "work"}, {"holiday", shownAs.at(written)}});
+            expected.push_back({{"date", day.at("date")},
+                                {"status", off ? "off" : "work"},
+                                {"holiday", shownAs.at(written)},
+                                {"index", indexOf.count(shownAs.at(written)) ? nlohmann::json(indexOf.at(shownAs.at(written)))
+                                                                             : nlohmann::json(nullptr)}});
         }
         std::sort(expected.begin(), expected.end(),
                   [](const nlohmann::json& a, const nlohmann::json& b) { return a.at("date") < b.at("date"); });
@@ -161,7 +168,7 @@ TEST_F(CliHolidays, AFileDroppedIntoTheUsersFolderIsUsed) {
     EXPECT_EQ(Run({"workday", "2027-10-04"}).Warnings, "");
     EXPECT_EQ(Run({"workday", "2026-10-01"}).Out, "工作日\n");  // the shipped 2026 is replaced whole
     const nlohmann::json day = nlohmann::json::parse(Run({"lunar", "2027-10-01", "--json"}).Out);
-    EXPECT_EQ(day.at("holiday"), (nlohmann::json{{"status", "off"}, {"name", "國慶節"}}));
+    EXPECT_EQ(day.at("holiday"), (nlohmann::json{{"status", "off"}, {"name", "國慶節"}, {"index", 6}}));
     EXPECT_NE(RunOn("2027-10-01", {"today", "--waybar"}).Out.find("\"class\":\"holiday\""), std::string::npos);
 }
 
@@ -222,7 +229,7 @@ TEST_F(CliHolidays, NextIsTheFirstBlockOfDaysOffFromToday) {
     }
     const nlohmann::json next = nlohmann::json::parse(RunOn("2026-09-01", {"holidays", "--next", "--json"}).Out);
     EXPECT_EQ(next.size(), 3u);
-    EXPECT_EQ(next[0], (nlohmann::json{{"date", "2026-09-25"}, {"status", "off"}, {"holiday", "中秋節"}}));
+    EXPECT_EQ(next[0], (nlohmann::json{{"date", "2026-09-25"}, {"status", "off"}, {"holiday", "中秋節"}, {"index", 5}}));
     // Past the data: nothing, and a line why.
     const TCliResult after = RunOn("2026-10-08", {"holidays", "--next"});
     EXPECT_EQ(after.Status, ExitOk);
@@ -299,8 +306,8 @@ TEST_F(CliHolidays, JsonAnswersCarryTheDaysStatus) {
         const char* date;
         nlohmann::json holiday;
     } rows[] = {
-        {"2026-10-01", {{"status", "off"}, {"name", "國慶節"}}},
-        {"2026-10-10", {{"status", "work"}, {"name", "國慶節"}}},
+        {"2026-10-01", {{"status", "off"}, {"name", "國慶節"}, {"index", 6}}},
+        {"2026-10-10", {{"status", "work"}, {"name", "國慶節"}, {"index", 6}}},
         {"2026-03-03", nullptr},
         {"2031-10-01", nullptr},
     };
@@ -316,8 +323,8 @@ TEST_F(CliHolidays, JsonAnswersCarryTheDaysStatus) {
     std::map<std::string, nlohmann::json> festivals;
     for (const nlohmann::json& f : nlohmann::json::parse(Run({"festivals", "2026", "--json"}).Out))
         festivals[f.at("date")] = f.at("holiday");
-    EXPECT_EQ(festivals.at("2026-09-25"), (nlohmann::json{{"status", "off"}, {"name", "中秋節"}}));
-    EXPECT_EQ(festivals.at("2026-02-17"), (nlohmann::json{{"status", "off"}, {"name", "春節"}}));
+    EXPECT_EQ(festivals.at("2026-09-25"), (nlohmann::json{{"status", "off"}, {"name", "中秋節"}, {"index", 5}}));
+    EXPECT_EQ(festivals.at("2026-02-17"), (nlohmann::json{{"status", "off"}, {"name", "春節"}, {"index", 1}}));
     EXPECT_EQ(festivals.at("2026-01-26"), nullptr);  // 臘八節 on an ordinary Monday
     EXPECT_EQ(RunOn("2026-10-01", {"--json", "today"}).Out, RunOn("2026-10-01", {"today", "--json"}).Out);
     EXPECT_EQ(RunOn("2026-10-01", {"today", "--json", "--format", "%L"}).Status, ExitBadInput);

@@ -154,6 +154,34 @@ TEST_F(CliProgram, GoodInputPrintsToStdoutOnlyAndExitsWith0) {
     }
 }
 
+// The program takes its language from the environment it runs in, in
+// gettext's order, and --lang over it.
+TEST_F(CliProgram, SpeaksTheLanguageItsEnvironmentNames) {
+    const struct {
+        std::vector<std::string> env;
+        std::vector<std::string> shown, absent;
+    } rows[] = {
+        {{"LC_ALL=", "LANG=zh_CN.UTF-8"}, {"惊蛰 2025-03-05 16:07\n", "芒种"}, {"驚蟄"}},
+        {{"LC_ALL=", "LANG=en_US.UTF-8"}, {"Awakening of Insects 2025-03-05 16:07\n"}, {"驚蟄"}},
+        {{"LC_ALL=", "LANGUAGE=en:zh_CN", "LANG=zh_TW.UTF-8"}, {"Awakening of Insects"}, {"驚蟄", "惊蛰"}},
+        {{}, {"驚蟄 2025-03-05 16:07\n", "芒種 2025-06-05"}, {"惊蛰"}},  // the C locale: the calendar's own words
+        {{"LANGUAGE=en"}, {"驚蟄"}, {"Awakening"}},                   // which ignores LANGUAGE
+    };
+    for (const auto& r : rows) {
+        const TProcessResult p = Cli({"terms", "2025"}, r.env);
+        ASSERT_EQ(p.Status, 0) << p.Err;
+        for (const std::string& part : r.shown) EXPECT_NE(p.Out.find(part), std::string::npos) << part;
+        for (const std::string& part : r.absent) EXPECT_EQ(p.Out.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(Cli({"lunar", "2026-02-20"}).Out, "2026 1 4\t丙午(馬)年正月初四\n");
+    EXPECT_EQ(Cli({"lunar", "2026-02-20", "--lang", "en"}, {"LC_ALL=", "LANG=zh_CN.UTF-8"}).Out,
+              "2026 1 4\t4th day of the 1st month, Year of the Horse 丙午 (bǐngwǔ)\n");
+    const TProcessResult bad = Cli({"terms", "--lang", "fr"}, {"LC_ALL=", "LANG=zh_TW.UTF-8"});
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_EQ(bad.Out, "");
+    EXPECT_EQ(bad.Err, "yuelin-cli: terms: --lang：'fr' 不是可用的語言：應為 zh-Hant、zh-Hans 或 en\n");
+}
+
 TEST_F(CliProgram, ReportEqualsTheDateReportLines) {
     struct Row {
         int y, m, d, h;

@@ -104,13 +104,20 @@ TEST_F(CliScripting, LunarJsonGivesTheDayInFull) {
                         {"lunar.leap", "true"},
                         {"lunar.text", R"("閏二月初一")"},
                         {"lunar.ganzhi", R"("癸卯")"},
+                        {"lunar.ganzhi_index", "39"},
                         {"ganzhi.year", R"("癸卯")"},
                         {"ganzhi.month", R"("乙卯")"},
                         {"ganzhi.day", R"("己卯")"},
+                        {"ganzhi.year_index", "39"},
+                        {"ganzhi.month_index", "51"},
+                        {"ganzhi.day_index", "15"},
                         {"animal", R"("兔")"},
+                        {"animal_index", "3"},
                         {"term", "null"},
+                        {"term_index", "null"},
                         {"term_time", "null"},
                         {"festivals", "[]"},
+                        {"festival_indices", "[]"},
                         {"holiday", "null"},  // an ordinary day of a year the schedule covers
                         {"description", R"("2023年3月22日 星期三\n農曆癸卯(兔)年閏二月初一\n己卯日\n朔 01:23")"},
                     }));
@@ -118,14 +125,17 @@ TEST_F(CliScripting, LunarJsonGivesTheDayInFull) {
     EXPECT_EQ(midAutumn.at("lunar.text"), R"("八月十五")");
     EXPECT_EQ(midAutumn.at("lunar.leap"), "false");
     EXPECT_EQ(midAutumn.at("festivals[0]"), R"("中秋節")");
+    EXPECT_EQ(midAutumn.at("festival_indices[0]"), "7");
     EXPECT_EQ(midAutumn.count("festivals[1]"), 0u);
     EXPECT_EQ(midAutumn.at("term"), "null");
     // A day off of the shipped schedule (written 国庆节、中秋节), named in the description too.
     EXPECT_EQ(midAutumn.at("holiday.status"), R"("off")");
     EXPECT_EQ(midAutumn.at("holiday.name"), R"("國慶節")");
+    EXPECT_EQ(midAutumn.at("holiday.index"), "6");
     EXPECT_EQ(midAutumn.at("description"), R"("2025年10月6日 星期一\n農曆乙巳(蛇)年八月十五\n戊申日\n中秋節\n國慶節 休息日")");
     const TLeaves snow = Json({"lunar", "2020-12-07", "--json"});
     EXPECT_EQ(snow.at("term"), R"("大雪")");
+    EXPECT_EQ(snow.at("term_index"), "20");
     EXPECT_EQ(snow.at("term_time"), R"("00:09")");
     EXPECT_EQ(snow.at("lunar.text"), R"("十月廿三")");
     EXPECT_EQ(snow.at("description"), R"("2020年12月7日 星期一\n農曆庚子(鼠)年十月廿三\n甲申日\n大雪 00:09")");
@@ -145,12 +155,15 @@ TEST_F(CliScripting, SolarJsonGivesTheDate) {
 // The same moments as the plain list, minute 60 shown as the next hour.
 TEST_F(CliScripting, TermsJsonHoldsThePlainListsMoments) {
     for (const char* year : {"2000", "2020", "2023", "2025"}) {
-        const TLeaves terms = Json({"terms", year, "--json"});
+        TLeaves terms = Json({"terms", year, "--json"});
+        EXPECT_EQ(terms.size(), 96u) << year;
+        std::erase_if(terms, [](const auto& Leaf) { return Leaf.first.ends_with(".index"); });
         EXPECT_EQ(terms, PlainAsLeaves({"terms", year}, ' ', {"name", "date", "time"})) << year;
-        EXPECT_EQ(terms.size(), 72u) << year;
     }
     const TLeaves y2020 = Json({"terms", "--json", "2020"});
     EXPECT_EQ(y2020.at("[22].name"), R"("大雪")");
+    EXPECT_EQ(y2020.at("[22].index"), "20");  // counted from 立春
+    EXPECT_EQ(y2020.at("[0].index"), "22");
     EXPECT_EQ(y2020.at("[22].date"), R"("2020-12-07")");
     EXPECT_EQ(y2020.at("[22].time"), R"("00:09")");
     // 大寒 1979 at 23:59:55: 24:00 of its day.
@@ -163,7 +176,9 @@ TEST_F(CliScripting, TermsJsonHoldsThePlainListsMoments) {
 TEST_F(CliScripting, FestivalsJsonHoldsThePlainList) {
     for (const char* year : {"2020", "2023", "2025"}) {
         TLeaves festivals = Json({"festivals", year, "--json"});
-        std::erase_if(festivals, [](const auto& Leaf) { return Leaf.first.find(".holiday") != std::string::npos; });
+        std::erase_if(festivals, [](const auto& Leaf) {
+            return Leaf.first.find(".holiday") != std::string::npos || Leaf.first.ends_with(".index");
+        });
         EXPECT_EQ(festivals, PlainAsLeaves({"festivals", year}, '\t', {"date", "name"})) << year;
         EXPECT_GE(festivals.size(), 2u * 15) << year;
     }
@@ -171,6 +186,7 @@ TEST_F(CliScripting, FestivalsJsonHoldsThePlainList) {
     std::size_t i = 0;
     while (y2025.count(ItemPath("", i, "date")) && y2025.at(ItemPath("", i, "date")) != Quoted("2025-10-06")) ++i;
     EXPECT_EQ(y2025[ItemPath("", i, "name")], Quoted("中秋節"));
+    EXPECT_EQ(y2025[ItemPath("", i, "index")], "7");
     EXPECT_EQ(y2025[ItemPath("", i, "holiday.status")], Quoted("off"));
     EXPECT_EQ(y2025[ItemPath("", i, "holiday.name")], Quoted("國慶節"));
     EXPECT_EQ(y2025[ItemPath("", 0, "date")], Quoted("2025-01-07"));  // 臘八節, an ordinary Tuesday

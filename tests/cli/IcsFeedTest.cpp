@@ -67,11 +67,11 @@ const THolidayCalendar& Shipped() {
 }
 
 // The unfolded lines of the feed of the shipped schedule alone over the years.
-std::vector<std::string> HolidayFeedLines(int First, int Last, bool Simplified = false) {
+std::vector<std::string> HolidayFeedLines(int First, int Last, TLanguage Language = TLanguage::Traditional) {
     TIcsRequest request;
     request.FirstYear = First;
     request.LastYear = Last;
-    request.Simplified = Simplified;
+    request.Language = Language;
     request.Stamp = 1735689600;
     request.Holidays = &Shipped();
     request.Region = "cn";
@@ -165,9 +165,9 @@ TEST(IcsFeed, TermsAreUtcInstantsOfTheirBeijingMinute) {
         const char* start;
         const char* beijing;
     } rows[] = {
-        {"1979", "term-19790120-23@", "DTSTART:19790120T160000Z", "DESCRIPTION:北京時間 24:00"},  // 大寒 23:59:55
-        {"2020", "term-20201207-20@", "DTSTART:20201206T160900Z", "DESCRIPTION:北京時間 00:09"},  // 大雪, day before in UTC
-        {"2025", "term-20251008-16@", "DTSTART:20251008T004100Z", "DESCRIPTION:北京時間 08:41"},  // 寒露
+        {"1979", "term-19790120-23@", "DTSTART:19790120T160000Z", "DESCRIPTION;LANGUAGE=zh-Hant:北京時間 24:00"},  // 大寒 23:59:55
+        {"2020", "term-20201207-20@", "DTSTART:20201206T160900Z", "DESCRIPTION;LANGUAGE=zh-Hant:北京時間 00:09"},  // 大雪, day before in UTC
+        {"2025", "term-20251008-16@", "DTSTART:20251008T004100Z", "DESCRIPTION;LANGUAGE=zh-Hant:北京時間 08:41"},  // 寒露
     };
     for (const Row& r : rows) {
         const std::vector<std::string> event = Event(FeedLines({"--years", r.years, "--terms"}), r.uid);
@@ -184,19 +184,19 @@ TEST(IcsFeed, DatesBeforeTheReformAreWrittenAsGregorianDates) {
     // 臘八節 1500 falls on Julian 1500-01-08, nine days behind the Gregorian count.
     EXPECT_NE(FestivalsText(1500).find("1500-01-08\t臘八節"), std::string::npos);
     EXPECT_TRUE(Contains(Event(FeedLines({"--years", "1500", "--festivals"}), "festival-15000117-11@"),
-                         "SUMMARY:臘八節"));
+                         "SUMMARY;LANGUAGE=zh-Hant:臘八節"));
     // Across the reform the days run on without a gap: 九月十八 is 1582-10-04, 九月十九 1582-10-15.
     const std::vector<std::string> reform = FeedLines({"--years", "1582", "--lunar-days"});
-    EXPECT_TRUE(Contains(Event(reform, "lunar-day-15821014@"), "SUMMARY:九月十八"));
+    EXPECT_TRUE(Contains(Event(reform, "lunar-day-15821014@"), "SUMMARY;LANGUAGE=zh-Hant:九月十八"));
     EXPECT_TRUE(Contains(Event(reform, "lunar-day-15821014@"), "DTEND;VALUE=DATE:15821015"));
-    EXPECT_TRUE(Contains(Event(reform, "lunar-day-15821015@"), "SUMMARY:九月十九"));
+    EXPECT_TRUE(Contains(Event(reform, "lunar-day-15821015@"), "SUMMARY;LANGUAGE=zh-Hant:九月十九"));
     // Julian 0001-01-01 and -02 fall in 1 BC, which iCalendar has no date for.
     const std::vector<std::string> first = FeedLines({"--years", "1", "--lunar-days"});
     const auto start = std::find_if(first.begin(), first.end(),
                                     [](const std::string& l) { return l.rfind("DTSTART", 0) == 0; });
     ASSERT_NE(start, first.end());
     EXPECT_EQ(*start, "DTSTART;VALUE=DATE:00010101");
-    EXPECT_TRUE(Contains(Event(first, "lunar-day-00010101@"), "SUMMARY:冬月廿一"));  // Julian 0001-01-03
+    EXPECT_TRUE(Contains(Event(first, "lunar-day-00010101@"), "SUMMARY;LANGUAGE=zh-Hant:冬月廿一"));  // Julian 0001-01-03
     // The Xin's lunar year 19 begins on Julian 0018-12-26: an anniversary of
     // its first day is in the feed of 18, beside that of lunar year 18.
     const std::vector<std::string> xin = FeedLines({"--years", "18", "--anniversary", "1-1:x"});
@@ -207,9 +207,9 @@ TEST(IcsFeed, DatesBeforeTheReformAreWrittenAsGregorianDates) {
 TEST(IcsFeed, SimplifiedWritesTheCalendarsNamesAndLeavesTheUsersAlone) {
     const std::vector<std::string> lines = FeedLines({"--years", "2025", "--festivals", "--terms", "--lunar-days",
                                                       "--anniversary", "8-15:中秋節團圓飯", "--simplified"});
-    for (const char* line : {"X-WR-CALNAME:节日、节气、农历日期、纪念日 2025", "SUMMARY:中秋节", "SUMMARY:闰六月初一",
-                             "SUMMARY:惊蛰", "SUMMARY:处暑", "SUMMARY:小满", "SUMMARY:腊八节", "SUMMARY:龙抬头",
-                             "SUMMARY:重阳节", "DESCRIPTION:农历八月十五", "CATEGORIES:纪念日",
+    for (const char* line : {"X-WR-CALNAME:节日、节气、农历日期、纪念日 2025", "SUMMARY;LANGUAGE=zh-Hans:中秋节", "SUMMARY;LANGUAGE=zh-Hans:闰六月初一",
+                             "SUMMARY;LANGUAGE=zh-Hans:惊蛰", "SUMMARY;LANGUAGE=zh-Hans:处暑", "SUMMARY;LANGUAGE=zh-Hans:小满", "SUMMARY;LANGUAGE=zh-Hans:腊八节", "SUMMARY;LANGUAGE=zh-Hans:龙抬头",
+                             "SUMMARY;LANGUAGE=zh-Hans:重阳节", "DESCRIPTION;LANGUAGE=zh-Hans:农历八月十五", "CATEGORIES:纪念日",
                              "SUMMARY:中秋節團圓飯"})  // the user's name as given
         EXPECT_TRUE(Contains(lines, line)) << line;
     // No traditional form of a calendar name is left, except in the user's name.
@@ -282,7 +282,7 @@ TEST(IcsFeed, HolidayBlocksAndMakeUpDaysAreEventsOfTheirOwn) {
     for (const Row& r : rows) {
         const std::vector<std::string> event = Event(HolidayFeedLines(r.year, r.year), r.uid);
         ASSERT_FALSE(event.empty()) << r.year << " " << r.uid;
-        EXPECT_TRUE(Contains(event, std::string("SUMMARY:") + r.summary)) << r.uid;
+        EXPECT_TRUE(Contains(event, std::string("SUMMARY;LANGUAGE=zh-Hant:") + r.summary)) << r.uid;
         EXPECT_TRUE(Contains(event, std::string("DTSTART;VALUE=DATE:") + r.start)) << r.uid;
         EXPECT_TRUE(Contains(event, std::string("DTEND;VALUE=DATE:") + r.end)) << r.uid;
         EXPECT_TRUE(Contains(event, std::string("CATEGORIES:") + r.category)) << r.uid;
@@ -328,17 +328,17 @@ TEST(IcsFeed, HolidayUidsAreUniqueOverEveryShippedYear) {
 }
 
 TEST(IcsFeed, SimplifiedWritesTheHolidaysWordsTooButNotAFilesOwnName) {
-    const std::vector<std::string> y2026 = HolidayFeedLines(2026, 2026, true);
-    for (const char* line : {"SUMMARY:国庆节 休假 (7 天)", "SUMMARY:补班 (国庆节)", "SUMMARY:劳动节 休假 (5 天)",
-                             "SUMMARY:春节 休假 (9 天)", "CATEGORIES:补班", "CATEGORIES:休假"})
+    const std::vector<std::string> y2026 = HolidayFeedLines(2026, 2026, TLanguage::Simplified);
+    for (const char* line : {"SUMMARY;LANGUAGE=zh-Hans:国庆节 休假 (7 天)", "SUMMARY;LANGUAGE=zh-Hans:补班 (国庆节)", "SUMMARY;LANGUAGE=zh-Hans:劳动节 休假 (5 天)",
+                             "SUMMARY;LANGUAGE=zh-Hans:春节 休假 (9 天)", "CATEGORIES:补班", "CATEGORIES:休假"})
         EXPECT_TRUE(Contains(y2026, line)) << line;
     for (const std::string& line : y2026)
         for (const char* traditional : {"節", "補", "勞", "動", "國", "慶"})
             EXPECT_EQ(line.find(traditional), std::string::npos) << line;
     // A name the file writes stays as written.
-    const std::vector<std::string> y2015 = HolidayFeedLines(2015, 2015, true);
+    const std::vector<std::string> y2015 = HolidayFeedLines(2015, 2015, TLanguage::Simplified);
     EXPECT_TRUE(Contains(Event(y2015, "holiday-cn-20150906-work@"),
-                         "SUMMARY:补班 (中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日)"));
+                         "SUMMARY;LANGUAGE=zh-Hans:补班 (中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日)"));
 }
 
 // A year outside the schedule's files has no holiday events; the events of

@@ -183,6 +183,32 @@ TEST(IcsProgram, PythonIcalendarReadsTheEventsBack) {
     for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].substr(lines[i].rfind('\t')), "\t0") << lines[i];
 }
 
+// In English the feed's words are English and say so, and it still reads back.
+TEST(IcsProgram, EnglishFeedStatesItsLanguageAndReadsBack) {
+    TTempDir dir;
+    const TProcessResult p = Ics({"--years", "2025", "--festivals", "--terms", "--anniversary", kAnniversary, "--lang", "en"});
+    ASSERT_EQ(p.Status, 0) << p.Err;
+    EXPECT_NE(p.Out.find("SUMMARY;LANGUAGE=en:Mid-Autumn Festival\r\n"), std::string::npos);
+    EXPECT_NE(p.Out.find("DESCRIPTION;LANGUAGE=en:08:41 Beijing time\r\n"), std::string::npos);
+    EXPECT_EQ(p.Out.find("LANGUAGE=zh"), std::string::npos);
+    WriteFile(dir.Path() / "feed.ics", p.Out);
+    const TProcessResult parsed =
+        RunProcess({"/usr/bin/python3", fs::path(YUELIN_CLI_TEST_DIR) / "ics_events.py", dir.Path() / "feed.ics"},
+                   {"PYTHONIOENCODING=utf-8"});
+    ASSERT_EQ(parsed.Status, 0) << parsed.Err;
+    const std::vector<std::string> lines = SplitLines(parsed.Out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Festival, Solar term, Anniversary 2025");
+    for (const char* event : {"festival-20251006-7@yuelin\t2025-10-06\t2025-10-07\tMid-Autumn Festival\t-\tFestival\tTRANSPARENT\t0",
+                              "term-20251008-16@yuelin\t2025-10-08T00:41:00+00:00\t-\tCold Dew\t08:41 Beijing time\tSolar "
+                              "term\tTRANSPARENT\t0",
+                              "anniversary-20250725-L6-1-df1c2f8a7556c46b@yuelin\t2025-07-25\t2025-07-26\t阿公生日, 家宴; "
+                              "帶紅包\tLunar calendar: 1st day of the leap 6th month\tAnniversary\tTRANSPARENT\t0"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), event), lines.end()) << event;
+    EXPECT_EQ(lines.size() - 1, Uids(p.Out).size());
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].substr(lines[i].rfind('\t')), "\t0") << lines[i];
+}
+
 TEST(IcsProgram, OutputThatCannotBeWrittenStopsTheFeedWithStatus1) {
     const TProcessResult p = RunProcess(
         {"/bin/sh", "-c", std::string("exec '") + YUELIN_CLI_PATH + "' ics --years 1901-2100 --lunar-days >/dev/full"});

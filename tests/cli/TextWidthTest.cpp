@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Subprocess.h"
+
 namespace {
 
 TEST(TextWidth, WideCharactersTakeTwoColumnsAndEscapesNone) {
@@ -42,6 +44,21 @@ TEST(TextWidth, TrimRightDropsOnlyTrailingBlanks) {
     EXPECT_EQ(TrimRight("  a b  "), "  a b");
     EXPECT_EQ(TrimRight("   "), "");
     EXPECT_EQ(TrimRight("\x1b[7m  \x1b[27m  "), "\x1b[7m  \x1b[27m");
+}
+
+// A help entry wraps English at its blanks and Chinese between its
+// characters, never past the width, and never starts a line with closing
+// punctuation.
+TEST(TextWidth, ListEntryWrapsBetweenWordsAndBetweenWideCharacters) {
+    EXPECT_EQ(ListEntry("--json", "one JSON document", 26, 80), "  --json                  one JSON document\n");
+    EXPECT_EQ(ListEntry("--x", "aaa bbb ccc", 8, 15), "  --x   aaa bbb\n        ccc\n");
+    // Six columns of text a line: three characters, the comma staying with the one before it.
+    EXPECT_EQ(ListEntry("--x", "甲乙丙丁戊，己庚", 8, 14), "  --x   甲乙丙\n        丁戊，\n        己庚\n");
+    // Narrow and wide text side by side keep their blank, or its absence.
+    EXPECT_EQ(ListEntry("--x", "用 --json 輸出", 8, 80), "  --x   用 --json 輸出\n");
+    EXPECT_EQ(ListEntry("--x", "輸出JSON文件", 8, 80), "  --x   輸出JSON文件\n");
+    for (const std::string& line : SplitLines(ListEntry("--lang TAG", std::string(40, 'x') + "使用的語言：zh-Hant（繁體中文）、zh-Hans（簡體中文）或 en（英文），取代環境所指的語言", 26, 80)))
+        EXPECT_LE(DisplayWidth(line), 80) << line;
 }
 
 }  // namespace

@@ -134,9 +134,9 @@ TEST_F(AccessibilityTest, NavigationLabelsAreNamedButtonsAScreenReaderCanPress) 
         {45, "下一年", "Next year", D(2011, 3, 3)},
     };
     EXPECT_EQ(Table->childCount(), 46);
-    SetUiLanguage("en_GB.UTF-8");
+    SetUiLanguage(TLanguage::English);
     TCnMonthCalendar english;
-    SetUiLanguage("C");
+    SetUiLanguage(TLanguage::Traditional);
     QAccessibleInterface* englishTable = QAccessible::queryAccessibleInterface(&english);
     for (const auto& r : rows) {
         QAccessibleInterface* button = Table->child(r.child);
@@ -148,7 +148,6 @@ TEST_F(AccessibilityTest, NavigationLabelsAreNamedButtonsAScreenReaderCanPress) 
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(DateText(Cal->Date()), DateText(r.after)) << r.chinese;
     }
-    SetUiLanguage("");
 }
 
 TEST_F(AccessibilityTest, MovingTheHighlightSelectsAndFocusesTheNewCellAfterItMoved) {

@@ -1,0 +1,94 @@
+#include "files/DurableFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+TFd& TFd::operator=(TFd&& Other) noexcept {
+    if (this != &Other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = Other.Release();
+    }
+    return *this;
+}
+
+TFd::~TFd() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int TFd::Release() { return std::exchange(fd_, -1); }
+
+int TFd::Close() {
+    if (fd_ < 0) return 0;
+    return ::close(Release());
+}
+
+bool WriteAll(int Fd, std::string_view Text) {
+    std::size_t done = 0;
+    while (done < Text.size()) {
+        const ssize_t n = ::write(Fd, Text.data() + done, Text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int ReadWholeFile(const fs::path& Path, std::size_t Largest, std::string& Text) {
+    TFd fd(::open(Path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) return errno;
+    Text.clear();
+    char buffer[1 << 14];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        Text.append(buffer, static_cast<std::size_t>(n));
+        if (Text.size() > Largest) return EFBIG;
+    }
+}
+
+namespace {
+
+// A rename is on the disk once its folder is.
+void SyncFolder(const fs::path& Folder) {
+    TFd fd(::open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0) ::fsync(fd.Get());
+}
+
+}  // namespace
+
+int ReplaceFileDurably(const fs::path& Path, std::string_view Text, unsigned Mode) {
+    // Hidden, and named so no reader takes it for the file itself.
+    std::string name = ".";
+    name += Path.filename().string();
+    name += '.';
+    name += std::to_string(::getpid());
+    name += ".tmp";
+    const fs::path temporary = Path.parent_path() / name;
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
+    if (fd < 0 && errno == EEXIST) {  // left by a process of the same id that died: it holds nothing of value
+        ::unlink(temporary.c_str());
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
+    }
+    if (fd < 0) return errno;
+    TFd file(fd);
+    int error = 0;
+    struct stat old {};
+    if (::stat(Path.c_str(), &old) == 0) ::fchmod(file.Get(), old.st_mode & 07777);
+    if (!WriteAll(file.Get(), Text) || ::fsync(file.Get()) != 0) error = errno != 0 ? errno : EIO;
+    if (file.Close() != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), Path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    SyncFolder(Path.parent_path());
+    return 0;
+}

@@ -1,0 +1,364 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_TW">
+<context>
+    <name>TCnMonthCalendar</name>
+    <message>
+        <source>上個月</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>下個月</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>上一年</source>
+        <translation>Previous year</translation>
+    </message>
+    <message>
+        <source>下一年</source>
+        <translation>Next year</translation>
+    </message>
+    <message>
+        <source>yyyy年M月</source>
+        <extracomment>The month calendar&apos;s title: a QLocale date format of the month shown.</extracomment>
+        <translation>MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <extracomment>Between the facts of a day as a screen reader reads its cell.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>上個月的日子</source>
+        <translation>A day of the previous month</translation>
+    </message>
+    <message>
+        <source>下個月的日子</source>
+        <translation>A day of the next month</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>分隔線</source>
+        <extracomment>What a screen reader calls the strip along the window&apos;s left edge.</extracomment>
+        <translation>Divider</translation>
+    </message>
+    <message>
+        <source>月歷尋找</source>
+        <translation>Date lookup</translation>
+    </message>
+</context>
+<context>
+    <name>TPageControl</name>
+    <message>
+        <source>向左捲動頁籤</source>
+        <translation>Scroll tabs left</translation>
+    </message>
+    <message>
+        <source>向右捲動頁籤</source>
+        <translation>Scroll tabs right</translation>
+    </message>
+</context>
+<context>
+    <name>TQueryPage</name>
+    <message>
+        <source>年</source>
+        <comment>unit</comment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <comment>unit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>unit</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>時</source>
+        <comment>unit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>計算(&amp;C)</source>
+        <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <source>今天(&amp;T)</source>
+        <translation>&amp;Today</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <comment>input</comment>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>年加一</source>
+        <translation>Year up</translation>
+    </message>
+    <message>
+        <source>年減一</source>
+        <translation>Year down</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <comment>input</comment>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>月加一</source>
+        <translation>Month up</translation>
+    </message>
+    <message>
+        <source>月減一</source>
+        <translation>Month down</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>input</comment>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>日加一</source>
+        <translation>Day up</translation>
+    </message>
+    <message>
+        <source>日減一</source>
+        <translation>Day down</translation>
+    </message>
+    <message>
+        <source>時</source>
+        <comment>input</comment>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>時加一</source>
+        <translation>Hour up</translation>
+    </message>
+    <message>
+        <source>時減一</source>
+        <translation>Hour down</translation>
+    </message>
+    <message>
+        <source>計算</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>日期報告</source>
+        <translation>Date report</translation>
+    </message>
+    <message>
+        <source>報告只到 2100 年</source>
+        <translation>The report ends with the year 2100</translation>
+    </message>
+</context>
+<context>
+    <name>TTodayPanel</name>
+    <message>
+        <source>今天</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>陽曆：</source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>陰曆：</source>
+        <translation>Lunar: </translation>
+    </message>
+    <message>
+        <source>年：</source>
+        <translation>Year: </translation>
+    </message>
+    <message>
+        <source>月：</source>
+        <translation>Month: </translation>
+    </message>
+    <message>
+        <source>日：</source>
+        <translation>Day: </translation>
+    </message>
+    <message>
+        <source>時：</source>
+        <translation>Hour: </translation>
+    </message>
+    <message>
+        <source>星座：</source>
+        <translation>Sign: </translation>
+    </message>
+    <message>
+        <source>二十八宿：</source>
+        <translation>Mansion: </translation>
+    </message>
+    <message>
+        <source>納音五行：</source>
+        <translation>NaYin: </translation>
+    </message>
+    <message>
+        <source>本日節氣：</source>
+        <translation>Term: </translation>
+    </message>
+    <message>
+        <source>每日胎神：</source>
+        <translation>Fetus god: </translation>
+    </message>
+    <message>
+        <source>作息：</source>
+        <translation>Schedule: </translation>
+    </message>
+    <message>
+        <source>dd-MMMM-yyyy (dddd)</source>
+        <extracomment>The today panel&apos;s date, a QLocale date format.</extracomment>
+        <translation>dddd, d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>時間：</source>
+        <translation>Time: </translation>
+    </message>
+    <message>
+        <source>%1 年閏 %2 月 %3</source>
+        <extracomment>The lunar date: %1 the year&apos;s number, %2 the month&apos;s, %3 the day&apos;s name (初一, 1st day).</extracomment>
+        <translation>%3 of leap month %2, %1</translation>
+    </message>
+    <message>
+        <source>%1 年 %2 月 %3</source>
+        <translation>%3 of month %2, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A day off and its holiday.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>make-up</comment>
+        <extracomment>A working day (%1) that makes up for a day off (%2).</extracomment>
+        <translation>%2</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss (h:mm:ss ap)</source>
+        <extracomment>The today panel&apos;s clock, a QLocale time format: 24 hours, then 12 with the half of the day.</extracomment>
+        <translation>HH:mm:ss (h:mm:ss ap)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowReport</name>
+    <message>
+        <source>陽曆：</source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>時刻：</source>
+        <translation>Hour: </translation>
+    </message>
+    <message>
+        <source>農曆：</source>
+        <translation>Lunar date: </translation>
+    </message>
+    <message>
+        <source>年：</source>
+        <translation>Year: </translation>
+    </message>
+    <message>
+        <source>月：</source>
+        <translation>Month: </translation>
+    </message>
+    <message>
+        <source>日：</source>
+        <translation>Day: </translation>
+    </message>
+    <message>
+        <source>時：</source>
+        <translation>Hour of the day: </translation>
+    </message>
+    <message>
+        <source>星座：</source>
+        <translation>Sign of the zodiac: </translation>
+    </message>
+    <message>
+        <source>本日節氣：</source>
+        <translation>Solar term of the day: </translation>
+    </message>
+    <message>
+        <source>二十八宿：</source>
+        <translation>Lunar mansion: </translation>
+    </message>
+    <message>
+        <source>納音五行：</source>
+        <translation>NaYin element: </translation>
+    </message>
+    <message>
+        <source>十二建：</source>
+        <translation>Day officer: </translation>
+    </message>
+    <message>
+        <source>每日胎神：</source>
+        <translation>Fetus god: </translation>
+    </message>
+    <message>
+        <source>三伏：</source>
+        <translation>San Fu: </translation>
+    </message>
+    <message>
+        <source>數九：</source>
+        <translation>Nine nines: </translation>
+    </message>
+    <message>
+        <source>入梅：</source>
+        <translation>Plum rains begin: </translation>
+    </message>
+    <message>
+        <source>出梅：</source>
+        <translation>Plum rains end: </translation>
+    </message>
+    <message>
+        <source>公曆日數：</source>
+        <translation>Day number: </translation>
+    </message>
+    <message>
+        <source>等效標準日數：</source>
+        <translation>Standard day number: </translation>
+    </message>
+    <message>
+        <source>星期：</source>
+        <translation>Weekday number: </translation>
+    </message>
+    <message>
+        <source>M月d日</source>
+        <extracomment>A day of the year in the report, a QLocale date format without the year.</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>%1月%2日</source>
+        <extracomment>A day of the year in the report, by its numbers: %1 the month, %2 the day.</extracomment>
+        <translation>%2/%1</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 日</source>
+        <extracomment>A day of the San Fu: %1 its period (初伏), %2 the day&apos;s number in it.</extracomment>
+        <translation>%1, day %2</translation>
+    </message>
+    <message>
+        <source>%1九第%2天</source>
+        <extracomment>A day of the nine nines after the winter solstice: %1 the nine, %2 the day in it.</extracomment>
+        <translation>nine %1, day %2</translation>
+    </message>
+    <message>
+        <source>%1：%2 %3</source>
+        <extracomment>A solar term of the year: %1 its name, %2 its day, %3 its time.</extracomment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>農曆年：</source>
+        <translation>Lunar year: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,364 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_TW">
+<context>
+    <name>TCnMonthCalendar</name>
+    <message>
+        <source>上個月</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>下個月</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>上一年</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>下一年</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>yyyy年M月</source>
+        <extracomment>The month calendar&apos;s title: a QLocale date format of the month shown.</extracomment>
+        <translation>yyyy年M月</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <extracomment>Between the facts of a day as a screen reader reads its cell.</extracomment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>上個月的日子</source>
+        <translation>上个月的日子</translation>
+    </message>
+    <message>
+        <source>下個月的日子</source>
+        <translation>下个月的日子</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>分隔線</source>
+        <extracomment>What a screen reader calls the strip along the window&apos;s left edge.</extracomment>
+        <translation>分隔线</translation>
+    </message>
+    <message>
+        <source>月歷尋找</source>
+        <translation>日历查询</translation>
+    </message>
+</context>
+<context>
+    <name>TPageControl</name>
+    <message>
+        <source>向左捲動頁籤</source>
+        <translation>向左滚动标签页</translation>
+    </message>
+    <message>
+        <source>向右捲動頁籤</source>
+        <translation>向右滚动标签页</translation>
+    </message>
+</context>
+<context>
+    <name>TQueryPage</name>
+    <message>
+        <source>年</source>
+        <comment>unit</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <comment>unit</comment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>unit</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>時</source>
+        <comment>unit</comment>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>計算(&amp;C)</source>
+        <translation>计算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>今天(&amp;T)</source>
+        <translation>今天(&amp;T)</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <comment>input</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>年加一</source>
+        <translation>年加一</translation>
+    </message>
+    <message>
+        <source>年減一</source>
+        <translation>年减一</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <comment>input</comment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>月加一</source>
+        <translation>月加一</translation>
+    </message>
+    <message>
+        <source>月減一</source>
+        <translation>月减一</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>input</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>日加一</source>
+        <translation>日加一</translation>
+    </message>
+    <message>
+        <source>日減一</source>
+        <translation>日减一</translation>
+    </message>
+    <message>
+        <source>時</source>
+        <comment>input</comment>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>時加一</source>
+        <translation>时加一</translation>
+    </message>
+    <message>
+        <source>時減一</source>
+        <translation>时减一</translation>
+    </message>
+    <message>
+        <source>計算</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>日期報告</source>
+        <translation>日期报告</translation>
+    </message>
+    <message>
+        <source>報告只到 2100 年</source>
+        <translation>报告只到 2100 年</translation>
+    </message>
+</context>
+<context>
+    <name>TTodayPanel</name>
+    <message>
+        <source>今天</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>陽曆：</source>
+        <translation>公历：</translation>
+    </message>
+    <message>
+        <source>陰曆：</source>
+        <translation>农历：</translation>
+    </message>
+    <message>
+        <source>年：</source>
+        <translation>年：</translation>
+    </message>
+    <message>
+        <source>月：</source>
+        <translation>月：</translation>
+    </message>
+    <message>
+        <source>日：</source>
+        <translation>日：</translation>
+    </message>
+    <message>
+        <source>時：</source>
+        <translation>时：</translation>
+    </message>
+    <message>
+        <source>星座：</source>
+        <translation>星座：</translation>
+    </message>
+    <message>
+        <source>二十八宿：</source>
+        <translation>二十八宿：</translation>
+    </message>
+    <message>
+        <source>納音五行：</source>
+        <translation>纳音五行：</translation>
+    </message>
+    <message>
+        <source>本日節氣：</source>
+        <translation>本日节气：</translation>
+    </message>
+    <message>
+        <source>每日胎神：</source>
+        <translation>每日胎神：</translation>
+    </message>
+    <message>
+        <source>作息：</source>
+        <translation>作息：</translation>
+    </message>
+    <message>
+        <source>dd-MMMM-yyyy (dddd)</source>
+        <extracomment>The today panel&apos;s date, a QLocale date format.</extracomment>
+        <translation>yyyy年M月d日 dddd</translation>
+    </message>
+    <message>
+        <source>時間：</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>%1 年閏 %2 月 %3</source>
+        <extracomment>The lunar date: %1 the year&apos;s number, %2 the month&apos;s, %3 the day&apos;s name (初一, 1st day).</extracomment>
+        <translation>%1 年闰 %2 月 %3</translation>
+    </message>
+    <message>
+        <source>%1 年 %2 月 %3</source>
+        <translation>%1 年 %2 月 %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A day off and its holiday.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>make-up</comment>
+        <extracomment>A working day (%1) that makes up for a day off (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss (h:mm:ss ap)</source>
+        <extracomment>The today panel&apos;s clock, a QLocale time format: 24 hours, then 12 with the half of the day.</extracomment>
+        <translation>HH:mm:ss (aph:mm:ss)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowReport</name>
+    <message>
+        <source>陽曆：</source>
+        <translation>公历：</translation>
+    </message>
+    <message>
+        <source>時刻：</source>
+        <translation>时刻：</translation>
+    </message>
+    <message>
+        <source>農曆：</source>
+        <translation>农历：</translation>
+    </message>
+    <message>
+        <source>年：</source>
+        <translation>年：</translation>
+    </message>
+    <message>
+        <source>月：</source>
+        <translation>月：</translation>
+    </message>
+    <message>
+        <source>日：</source>
+        <translation>日：</translation>
+    </message>
+    <message>
+        <source>時：</source>
+        <translation>时：</translation>
+    </message>
+    <message>
+        <source>星座：</source>
+        <translation>星座：</translation>
+    </message>
+    <message>
+        <source>本日節氣：</source>
+        <translation>本日节气：</translation>
+    </message>
+    <message>
+        <source>二十八宿：</source>
+        <translation>二十八宿：</translation>
+    </message>
+    <message>
+        <source>納音五行：</source>
+        <translation>纳音五行：</translation>
+    </message>
+    <message>
+        <source>十二建：</source>
+        <translation>十二建：</translation>
+    </message>
+    <message>
+        <source>每日胎神：</source>
+        <translation>每日胎神：</translation>
+    </message>
+    <message>
+        <source>三伏：</source>
+        <translation>三伏：</translation>
+    </message>
+    <message>
+        <source>數九：</source>
+        <translation>数九：</translation>
+    </message>
+    <message>
+        <source>入梅：</source>
+        <translation>入梅：</translation>
+    </message>
+    <message>
+        <source>出梅：</source>
+        <translation>出梅：</translation>
+    </message>
+    <message>
+        <source>公曆日數：</source>
+        <translation>公历日数：</translation>
+    </message>
+    <message>
+        <source>等效標準日數：</source>
+        <translation>等效标准日数：</translation>
+    </message>
+    <message>
+        <source>星期：</source>
+        <translation>星期：</translation>
+    </message>
+    <message>
+        <source>M月d日</source>
+        <extracomment>A day of the year in the report, a QLocale date format without the year.</extracomment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>%1月%2日</source>
+        <extracomment>A day of the year in the report, by its numbers: %1 the month, %2 the day.</extracomment>
+        <translation>%1月%2日</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 日</source>
+        <extracomment>A day of the San Fu: %1 its period (初伏), %2 the day&apos;s number in it.</extracomment>
+        <translation>%1 第 %2 日</translation>
+    </message>
+    <message>
+        <source>%1九第%2天</source>
+        <extracomment>A day of the nine nines after the winter solstice: %1 the nine, %2 the day in it.</extracomment>
+        <translation>%1九第%2天</translation>
+    </message>
+    <message>
+        <source>%1：%2 %3</source>
+        <extracomment>A solar term of the year: %1 its name, %2 its day, %3 its time.</extracomment>
+        <translation>%1：%2 %3</translation>
+    </message>
+    <message>
+        <source>農曆年：</source>
+        <translation>农历年：</translation>
+    </message>
+</context>
+</TS>
