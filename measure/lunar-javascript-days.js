@@ -6,7 +6,7 @@
 //   YYYY-MM-DD <TAB> lunar year <TAB> month (negative: leap) <TAB> day <TAB> term or -
 //
 // Its dates are Julian up to 4 October 1582, as the calendar's are. See
-// measure-lunar-dates.cpp for the whole measurement.
+// MeasureLunarDates.cpp for the whole measurement.
 const { Solar } = require('lunar-javascript');
 const readline = require('readline');
 
