@@ -113,13 +113,41 @@ int StandardDayNumber(int Year, int Month, int Day) {
     return 0;
 }
 
+namespace {
+
+constexpr int kFirstJulianNumber = -1;         // 1 January of year 1
+constexpr int kFirstGregorianNumber = 577736;  // 15 October 1582
+
+// The date of day DayOfYear (1..366) of InYear, by the months of its calendar.
+bool FromDayOfYear(int InYear, int DayOfYear, int& Year, int& Month, int& Day) {
+    int n = DayOfYear;
+    for (int i = 1; i <= 12; ++i) {
+        const int length = MonthDayCount(InYear, i);
+        if (n <= length) {
+            Year = InYear;
+            Month = i;
+            Day = n;
+            return true;
+        }
+        n -= length;
+    }
+    return false;  // unreachable: a year's days fit its months
+}
+
+}  // namespace
+
+// Exact on both sides of the reform: Julian four-year groups of 1461 days up
+// to 4 October 1582, Gregorian 400-year cycles of 146097 days from 15 October.
 bool DateOfStandardDayNumber(int Number, int& Year, int& Month, int& Day) {
-    if (Number < 0) return false;
-    std::int64_t N = Number;
-    if (N <= 577735) N = N + 2 - Number / 36500 + Number / 146000;  // Julian count to Gregorian walk
-    // Whole Gregorian years from 1 January of year 1, as a walk year by year
-    // would take them: 400-year cycles, then centuries, four-year groups, years.
-    std::int64_t D = N - 1;                       // >= 0: N >= 1 on both branches
+    if (Number < kFirstJulianNumber) return false;
+    if (Number < kFirstGregorianNumber) {
+        const int n = Number - kFirstJulianNumber;  // days since 1 January of year 1
+        const int group = n / 1461, inGroup = n % 1461;
+        const int year = std::min(inGroup / 365, 3);  // 0..3: the group's leap day is in year 3
+        return FromDayOfYear(1 + 4 * group + year, inGroup - 365 * year + 1, Year, Month, Day);
+    }
+    // Whole Gregorian years from 1 January of year 1 (proleptic), then the day of the year.
+    std::int64_t D = std::int64_t{Number} - 1;
     const std::int64_t cycles = D / 146097;
     D %= 146097;
     const std::int64_t centuries = std::min<std::int64_t>(D / 36524, 3);  // the cycle's last day is in century 3
@@ -128,20 +156,8 @@ bool DateOfStandardDayNumber(int Number, int& Year, int& Month, int& Day) {
     D %= 1461;
     const std::int64_t years = std::min<std::int64_t>(D / 365, 3);        // the group's last day is in year 3
     D -= years * 365;
-    const int Y = static_cast<int>(cycles * 400 + centuries * 100 + groups * 4 + years + 1);
-    int n = static_cast<int>(D) + 1;             // 1..366
-    // Months by the calendar of Y (a Julian leap year may have the day the walk did not count).
-    for (int i = 1; i <= 12; ++i) {
-        const int length = MonthDayCount(Y, i);
-        if (length >= n) {
-            Year = Y;
-            Month = i;
-            Day = n;
-            return true;
-        }
-        n -= length;
-    }
-    return false;  // unreachable: a Gregorian year's days fit the months of either calendar
+    return FromDayOfYear(static_cast<int>(cycles * 400 + centuries * 100 + groups * 4 + years + 1),
+                         static_cast<int>(D) + 1, Year, Month, Day);
 }
 
 void NextDayOf(int& Year, int& Month, int& Day) {

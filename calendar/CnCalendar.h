@@ -73,6 +73,8 @@ const std::string& FestivalText(int Festival);
 //     (4 October 1582 = 577737, 15 October 1582 = 577738).
 //   StandardDayNumber: CalendarDayNumber - 2 from year 1 on (1 January 2000 =
 //     730120); 0 in the gap of 1582; for years before 1 what its formula gives.
+//   DateOfStandardDayNumber is its inverse from 1 January of year 1 (-1) on,
+//     on both sides of the reform; false for a number before it.
 //
 //   CalendarKindOf(1582, 10, 10) -> Gap     DayOfYearOf(1582, 10, 15) -> 288
 //   WeekdayOf(2000, 1, 1) -> 6 (Saturday)  DateOfStandardDayNumber(730120) -> 2000-01-01
@@ -113,12 +115,16 @@ int WeekdayOfDateTime(TDateTime Moment);
 //   Term number N counts a civil year's terms from 1 = 小寒 to 24 = 冬至
 //   (25 is the next 小寒); JieQiMoment takes the term index N - 1; names are
 //   indexed (N + 21) mod 24 from 立春. The day-of-year instant c of a term has
-//   its day in Floor(c) (1 = 1 January, as DayOfYearOf) and its time of day in
-//   the fraction. The whole day of a term belongs to what the term opens.
-//   JieQiMoment's minute is the nearest (30 s round up), 0..60.
+//   its day in Floor(c) (1 = 1 January, as DayOfYearOf: from 15 October 1582
+//   ten more than the days that were) and its time of day in the fraction.
+//   The whole day of a term belongs to what the term opens. JieQiMoment's
+//   minute is the nearest (30 s round up), 0..60. JieQiOfDay gives every term
+//   of a year its one civil day, the next year's 小寒 on the December day where
+//   the later Julian centuries put it.
 //
 //   JieQiDayOfYear(2000, 3) -> 35.8614 (立春, 4 February 2000, 20:40:23)
 //   JieQiMoment(2000, 0, ...) -> 1, 6, 9, 1     JieQiOfDay(2000, 2, 4) -> 0 (立春)
+//   JieQiMoment(1582, 23, ...) -> 12, 22, 9, 53  JieQiOfDay(1400, 12, 27) -> 22 (小寒 of 1401)
 // ---------------------------------------------------------------------------
 
 long double JieQiDayOfYear(int Year, int N);
@@ -209,8 +215,12 @@ bool ChuMeiOf(int Year, int& Month, int& Day);
 //   LunarDayOf gives the lunar day 1..30 (-1 when no new moon of the scan lies
 //   0..29 days before the date) and, as Moment, the fraction of the day of the
 //   new moon on day 1 or of the following full moon on its day, else -1.
+//   A day before year 1 is taken at its place in the days counted back from
+//   1 January of year 1 without a break (the standard day number's formula
+//   keeps a year 0 there), so its moon is the moon of that day.
 //
 //   LunarDayOf(2024, 2, 10, m) -> 1 (m ~ 0.29)   LunarDayOf(2024, 2, 9, m) -> 30
+//   LunarDayOf(-2, 2, 5, m) -> 1 (the new moon of the eclipse of 2 BC)
 //   FractionOf(-2.25) -> -4.25 (not a fractional part below -1; callers rely on it)
 // ---------------------------------------------------------------------------
 
@@ -248,25 +258,34 @@ std::optional<TMoonPhaseTime> MoonPhaseOfDay(const TCivilDate& Date, int UtcOffs
 
 // ---------------------------------------------------------------------------
 // Lunar dates (LunarDate.cpp, LeapMonthTable.cpp): civil dates to lunar dates
-// and back for the years -849 to 2100. The month counts lunations since
-// 21 January -849 less the leap months so far; the leap month of each year
-// comes from LeapMonthDigits (one digit per year, "0" for none, "1".."c"); the
-// lunar year is the civil year, less one before its lunar new year.
-//   LunarMonthOf gives the month negative for a leap month (-2: leap 2nd month);
-//   it checks no range, and far from any calendar date its count runs before
-//   the table and gives no month 1..12. LunarMonthDayOf and LunarDateOf answer
-//   false for a year outside -849..2100 and for such arguments; their lunar day
-//   is -1 where LunarDayOf's is (the ten days of the 1582 gap).
+// and back for the years -849 to 2100. A lunation (a new-moon day to the day
+// before the next, LunarDayOf) is one month and carries one label. The
+// months are counted from the first month of lunar year 2000: each lunar
+// year has 12 months, or 13 with its leap month, which follows the ordinary
+// month of its number; LeapMonthOf gives it, from LeapMonthDigits (one digit
+// a year, "0" for none, "1".."c") and the few years whose calendar renumbered
+// its months (LeapMonthTable.cpp says which and why). The lunar year changes
+// only on 1/1; it is the civil year, the one before it until the lunar new
+// year, or the next one from a new year in the autumn before (before 256 BC)
+// or in the December before (the Xin's years 9..23).
+//   LunarMonthOf gives the month negative for a leap month (-2: leap 2nd month),
+//   0 where the day has none. LunarMonthDayOf and LunarDateOf answer false for a
+//   year outside -849..2100 and for a day without a lunar date (the ten days
+//   of the 1582 gap, arguments far from any date). DateOfLunarDate is their
+//   inverse: the day of a lunar date, false for a lunar date no day has.
 //
 //   LunarDateOf(2023, 3, 22, ...) -> 2023, 2, 1, leap
+//   LunarDateOf(1422, 1, 10, ...) -> 1421, 12, 17 (1422's 閏十二月 ends its year)
 //   DateOfLunarDate(2024, 1, 1, false, ...) -> 2024-02-10
 // ---------------------------------------------------------------------------
 
-extern const char LeapMonthDigits[2951];  // years -849..2100, position Y + 849
+// Position P is the astronomers' year P (-849..2100, year 0 is 1 BC): lunar
+// year Y is at Y + 849 from year 1 on, Y + 850 before it.
+extern const char LeapMonthDigits[2951];
 
-int LeapMonthOf(int Year);       // 0 none, 1..12, -1 outside -849..2100
+int LeapMonthOf(int Year);       // 0 none, 1..12, -1 outside -849..2100 and for year 0
 int LeapMonthOrZero(int Year);
-int LeapMonthCountOf(int Year);  // leap months since -849; 0 before, 2100's after
+int LeapMonthCountOf(int Year);  // the leap months of -849..Year; 0 before, 2100's after
 double LunarMonthOf(int Year, int Month, int Day);
 bool LunarMonthDayOf(int Year, int Month, int Day, int& LunarMonth, int& LunarDay, bool& IsLeapMonth);
 bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,

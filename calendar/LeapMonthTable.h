@@ -4,6 +4,9 @@
 #include <array>
 
 #include "calendar/LunarDate.h"
-inline constexpr int LeapMonthDigitCount = LastLunarYear - FirstLunarYear + 1;  // 2950, year 0 included
 
-extern const std::array<int, LeapMonthDigitCount> LeapMonthCounts;
+// The digits: the astronomers' years -849..2100, year 0 (1 BC) among them.
+inline constexpr int LeapMonthDigitCount = LastLunarYear - FirstLunarYear + 1;  // 2950
+// The lunar years -849..2100: no year 0.
+inline constexpr int LeapMonthYearCount = LeapMonthDigitCount - 1;  // 2949
+

@@ -1,124 +1,100 @@
-// Civil dates to lunar dates and back: the lunar month by counting lunations
-// since a reference day less the leap months so far, the lunar year by finding
-// the year's lunar new year.
+// Civil dates to lunar dates and back: a day's lunation from its new-moon
+// scan, and the lunation's one label from the count of months since the
+// first month of lunar year 2000 (Lunations.h).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
-#include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
-#include "calendar/LeapMonthTable.h"
+#include "calendar/ContinuousDays.h"
 #include "calendar/LunarRuns.h"
+#include "calendar/Lunations.h"
 #include "calendar/NewMoonScan.h"
+#include "calendar/SkyTable.h"
 
-using cal::Floor32;
-using cal::RoundHalfEven;
-using cal::Wrap32;
+namespace cal {
+
+std::int64_t LunationStartingOn(std::int64_t DayNumber) {
+    return static_cast<std::int64_t>(std::llround((DayNumber - kLunationZeroDay) / kMeanLunation));
+}
 
 namespace {
 
-constexpr int kReferenceDay = -310443;          // StandardDayNumber(-849, 1, 21)
-constexpr long double kMeanLunation = 29.530588L;
-constexpr int kLateNewYearsBefore = 241;
+// The years' count without a year 0: 1 BC is 0.
+constexpr int CountedYear(int Year) { return Year >= 1 ? Year : Year + 1; }
 
-// The count of lunations runs a little off in some early eras; these years
-// take it back to the table's months (net: +1 for 238..240, 9..23 and -255;
-// +3 for -721..-256; +4 for -849..-722).
-std::int64_t EraAdjustment(int Y) {
-    std::int64_t n = 0;
-    if (Y <= 240) n += 1;
-    if (Y <= 237) n -= 1;
-    if (Y < 24) n += 1;
-    if (Y < 9) n -= 1;
-    if (Y <= -255) n += 1;
-    if (Y <= -256) n += 2;
-    if (Y <= -722) n += 1;
-    return n;
+}  // namespace
+
+std::int64_t FirstLunationOf(int LunarYear) {
+    return kFirstLunationOf2000 + 12 * (std::int64_t{CountedYear(LunarYear)} - 2000) +
+           LeapMonthCountOf(PreviousYear(LunarYear)) - LeapMonthCountOf(1999);
 }
 
-// Round(FractionModulo(x, 12) + 1) for a whole x, in integers: x mod 12 + 1 for
-// x >= 0; FractionOf's own value below 0. (The floating form's rounding errors
-// stay below 1e-8 for any x a date gives, so both round to the same integer.)
-int MonthOfCount(std::int64_t x) {
-    return static_cast<int>(x >= 0 ? x % 12 + 1 : x + 12 * (x / 12) + 1);
+bool LunationLabelOf(std::int64_t Lunation, TLunationLabel& Label) {
+    // A year has 12.37 lunations on average: start from there, then step.
+    const std::int64_t counted =
+        2000 + static_cast<std::int64_t>(std::floor((Lunation - kFirstLunationOf2000) / 12.3682670L));
+    if (counted < FirstLunarYear - 1 || counted > LastLunarYear + 1) return false;
+    int year = counted >= 1 ? static_cast<int>(counted) : static_cast<int>(counted) - 1;
+    while (year >= FirstLunarYear && Lunation < FirstLunationOf(year)) year = PreviousYear(year);
+    while (year <= LastLunarYear && Lunation >= FirstLunationOf(NextYear(year))) year = NextYear(year);
+    if (year < FirstLunarYear || year > LastLunarYear) return false;
+    const int i = static_cast<int>(Lunation - FirstLunationOf(year));  // 0..12
+    const int leap = LeapMonthOrZero(year);
+    Label.Year = year;
+    Label.IsLeap = leap != 0 && i == leap;
+    Label.Month = leap != 0 && i >= leap ? i : i + 1;
+    return true;
 }
 
-// The lunar month of a date whose new-moon scan is at hand.
-double LunarMonthOfScan(int Year, int Month, int Day, const TNewMoonScan& scan) {
-    // The lunar day kept whole, with its moment added; 0..99 where a moment
-    // before year 1 lies far outside 0..1. A moment within 0..1 (or none)
-    // changes nothing whole, so the day alone gives it then.
-    int d;
-    if (scan.MomentKeepsDay()) {
-        const int R = scan.LunarDay();
-        d = R - 100 * (R >= 0 ? R / 100 : (R - 99) / 100);  // R mod 100, floored
-    } else {
-        double v = scan.LunarDay();
-        const double Moment = scan.Moment();
-        if (Moment != -1) v += Moment;
-        d = Floor32(v - 100.0L * Floor32(v / 100.0L));
-    }
-    const std::int64_t days = Wrap32(std::int64_t{StandardDayNumber(Year, Month, Day)} - kReferenceDay);
-    std::int64_t n = RoundHalfEven((days - static_cast<long double>(d)) / kMeanLunation) -
-                     std::int64_t{LeapMonthCountOf(Year)};
-    n += EraAdjustment(Year);
-    int m = MonthOfCount(n - 3);  // 1..12 for n >= 3
-    const int leapPrevious = LeapMonthOf(Wrap32(std::int64_t{Year} - 1));
-    const int leap = LeapMonthOf(Year);
-    // The leap month of last year still running in January.
-    if (leapPrevious == m && Month == 1 && Day < d) return -m;
-    if (leap == m) {
-        if ((Month != 1 && Month != 2) || leap == 12) return -m;
-        return m + 1;
-    }
-    if (leap > m || (Month < m && leap > 0)) m = m + 1;
-    return MonthOfCount(std::int64_t{m} - 1);  // 13 wraps to 1
-}
+}  // namespace cal
 
-struct TLunarMonthDay {
-    int Month, Day;
-    bool IsLeap;
+namespace {
 
-    // Arguments far from any calendar date (a month or day of millions) can
-    // put the month count before the table's first month, where the count
-    // gives no month 1..12: such a date has no lunar month.
-    bool HasMonth() const { return Month >= 1 && Month <= 12; }
-};
+bool IsReformGap(int Year, int Month, int Day) { return Year == 1582 && Month == 10 && Day >= 5 && Day <= 14; }
 
-TLunarMonthDay LunarMonthDayOfScan(int Year, int Month, int Day, const TNewMoonScan& scan) {
-    const int month = Floor32(LunarMonthOfScan(Year, Month, Day, scan));
-    return {month < 0 ? -month : month, scan.LunarDay(), month < 0};
+// The label of a date's lunation and the date's lunar day; false where the
+// date has none (outside the table's years, the ten days of 1582, a day no
+// new moon of its scan precedes).
+bool LabelOf(int Year, int Month, int Day, cal::TLunationLabel& Label, int& LunarDay) {
+    if (Year < FirstLunarYear || Year > LastLunarYear || IsReformGap(Year, Month, Day)) return false;
+    const int R = TNewMoonScan(TLunationYear(Year), Month, Day).LunarDay();
+    if (R < 1) return false;
+    const std::int64_t first = std::int64_t{ContinuousDayNumber(Year, Month, Day)} - R + 1;
+    if (!cal::LunationLabelOf(cal::LunationStartingOn(first), Label)) return false;
+    LunarDay = R;
+    return true;
 }
 
 }  // namespace
 
 double LunarMonthOf(int Year, int Month, int Day) {
-    return LunarMonthOfScan(Year, Month, Day, TNewMoonScan(TLunationYear(Year), Month, Day));
+    cal::TLunationLabel L;
+    int lunarDay;
+    if (!LabelOf(Year, Month, Day, L, lunarDay)) return 0;
+    return L.IsLeap ? -L.Month : L.Month;
 }
 
 bool LunarMonthDayOf(int Year, int Month, int Day, int& LunarMonth, int& LunarDay, bool& IsLeapMonth) {
-    if (Year < FirstLunarYear || Year > LastLunarYear) return false;
-    const TLunarMonthDay md = LunarMonthDayOfScan(Year, Month, Day, TNewMoonScan(TLunationYear(Year), Month, Day));
-    if (!md.HasMonth()) return false;
-    LunarMonth = md.Month;
-    LunarDay = md.Day;
-    IsLeapMonth = md.IsLeap;
+    cal::TLunationLabel L;
+    int lunarDay;
+    if (!LabelOf(Year, Month, Day, L, lunarDay)) return false;
+    LunarMonth = L.Month;
+    LunarDay = lunarDay;
+    IsLeapMonth = L.IsLeap;
     return true;
 }
 
 bool ComputedLunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,
                          bool& IsLeapMonth) {
-    if (!LunarMonthDayOf(Year, Month, Day, LunarMonth, LunarDay, IsLeapMonth)) return false;
-    LunarYear = Year;
-    // Before year 1 there is no new year to find (its search would probe days
-    // before year 1). From 241 on the search finds a day before April or none;
-    // before, the era adjustments of the month count can put it in December.
-    if (Year >= 1 && (Month <= 3 || Year < kLateNewYearsBefore)) {
-        int y1, m1, d1;
-        if (DateOfLunarDate(Year, 1, 1, false, y1, m1, d1) && CompareCalendarDate(Year, Month, Day, y1, m1, d1) < 0)
-            LunarYear = Year - 1;
-    }
+    cal::TLunationLabel L;
+    int lunarDay;
+    if (!LabelOf(Year, Month, Day, L, lunarDay)) return false;
+    LunarYear = L.Year;
+    LunarMonth = L.Month;
+    LunarDay = lunarDay;
+    IsLeapMonth = L.IsLeap;
     return true;
 }
 
@@ -140,7 +116,7 @@ constexpr bool IsLeapYearOfRuns(int Year) {
 bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,
                  bool& IsLeapMonth) {
     if (Year < cal::FirstRunYear || Year > cal::LastRunYear || Year == 0 || Month < 1 || Month > 12 || Day < 1 ||
-        (Year == 1582 && Month == 10 && Day >= 5 && Day <= 14))
+        IsReformGap(Year, Month, Day))
         return ComputedLunarDateOf(Year, Month, Day, LunarYear, LunarMonth, LunarDay, IsLeapMonth);
     const bool leapYear = IsLeapYearOfRuns(Year);
     const int length = Month == 2 ? 28 + leapYear : 30 + ((Month + (Month > 7)) & 1);  // 28..31
@@ -155,88 +131,56 @@ bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, 
     while (cal::RunStart(*run) > dayOfYear) --run;
     if (cal::RunMonth(*run) == 0)
         return ComputedLunarDateOf(Year, Month, Day, LunarYear, LunarMonth, LunarDay, IsLeapMonth);
-    LunarYear = Year - cal::RunYearBefore(*run);
+    const int offset = cal::RunYearOffset(*run);
+    LunarYear = offset < 0 ? PreviousYear(Year) : offset > 0 ? NextYear(Year) : Year;
     LunarMonth = cal::RunMonth(*run);
     LunarDay = cal::RunDay(*run) + dayOfYear - cal::RunStart(*run);
     IsLeapMonth = cal::RunIsLeap(*run);
     return true;
 }
 
-// A bisection over standard day numbers, tracking the lunar year across probes
-// by the direction of each move and whether the lunar month wrapped.
+// The lunation of the lunar month, its new-moon day from the table of the sky
+// and the day of the month from there; the fixed corrections move a month's
+// first day by a day, so the day is that one or a neighbour, whichever has
+// the lunar date: every day with a lunar date comes back to itself.
 bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMonth, int& Year, int& Month,
                      int& Day) {
-    if (IsLeapMonth && LeapMonthOrZero(LunarYear) != LunarMonth) return false;
-    std::int64_t lo = StandardDayNumber(LunarYear, 1, 1);
-    std::int64_t hi = StandardDayNumber(Wrap32(std::int64_t{LunarYear} + 1), 12, 31);
-    bool step = false;  // the one-day bump once the range is two days wide
-    int dir = 0;        // 0 none, 1 moved up, 2 moved down
-    int ly = LunarYear, pm = 0;
-    TLunationYear constants(LunarYear);
-    for (int rounds = 1; lo < hi; ++rounds) {
-        if (rounds > 100) return false;
-        std::int64_t mid = (lo + hi) / 2;
-        if (step) mid += 1;
-        if (hi - lo == 1) step = true;
-        // A probe with no civil or no lunar date (before year 1, or beyond the
-        // table) ends the search without an answer.
-        int cy, cm, cd;
-        if (mid < 0 || mid > INT32_MAX || !DateOfStandardDayNumber(static_cast<int>(mid), cy, cm, cd) ||
-            cy > LastLunarYear)
-            return false;
-        if (constants.Year != cy) constants = TLunationYear(cy);  // probes keep to one or two years
-        const TLunarMonthDay md = LunarMonthDayOfScan(cy, cm, cd, TNewMoonScan(constants, cm, cd));
-        if (!md.HasMonth()) return false;
-        const auto [lm, ld, lp] = md;
-        if (dir == 1 && lm < pm) ++ly;
-        if (dir == 2 && lm > pm) --ly;
-        const int r = CompareLunarDate(ly, lm, ld, lp, LunarYear, LunarMonth, LunarDay, IsLeapMonth);
-        if (r == 0) {
-            Year = cy;
-            Month = cm;
-            Day = cd;
+    if (LunarYear < FirstLunarYear || LunarYear > LastLunarYear || LunarYear == 0 || LunarMonth < 1 ||
+        LunarMonth > 12 || LunarDay < 1 || LunarDay > 30)
+        return false;
+    const int leap = LeapMonthOrZero(LunarYear);
+    if (IsLeapMonth && leap != LunarMonth) return false;
+    const std::int64_t lunation = cal::FirstLunationOf(LunarYear) + (LunarMonth - 1) +
+                                  (leap != 0 && (LunarMonth > leap || IsLeapMonth) ? 1 : 0);
+    std::int64_t instant;
+    if (!cal::TablePhaseInstant(2 * lunation, instant)) return false;
+    const std::int64_t guess = cal::LocalDayOf(instant, cal::kChinaUtcOffset) + LunarDay - 1;
+    for (const std::int64_t number : {guess, guess - 1, guess + 1}) {
+        TCivilDate date;
+        if (!DateOfContinuousDayNumber(number, date) || date.Year < FirstLunarYear || date.Year > LastLunarYear)
+            continue;
+        int y, m, d;
+        bool l;
+        if (LunarDateOf(date.Year, date.Month, date.Day, y, m, d, l) && y == LunarYear && m == LunarMonth &&
+            d == LunarDay && l == IsLeapMonth) {
+            Year = date.Year;
+            Month = date.Month;
+            Day = date.Day;
             return true;
         }
-        if (r < 0) {
-            lo = mid;
-            dir = 1;
-        } else {
-            hi = mid;
-            dir = 2;
-        }
-        pm = lm;
     }
     return false;
 }
 
 std::optional<TLunarDate> LunarDateOf(const TCivilDate& Date) {
     TLunarDate L;
-    if (!IsCivilDate(Date) || !LunarDateOf(Date.Year, Date.Month, Date.Day, L.Year, L.Month, L.Day, L.IsLeap) ||
-        L.Day < 1)
+    if (!IsCivilDate(Date) || !LunarDateOf(Date.Year, Date.Month, Date.Day, L.Year, L.Month, L.Day, L.IsLeap))
         return std::nullopt;
     return L;
 }
 
-namespace {
-
-bool HasLunarDate(const TCivilDate& Date, const TLunarDate& L) {
-    const std::optional<TLunarDate> found = LunarDateOf(Date);
-    return found && *found == L;
-}
-
-}  // namespace
-
 std::optional<TCivilDate> CivilDateOfLunar(const TLunarDate& L) {
     TCivilDate d;
-    if (DateOfLunarDate(L.Year, L.Month, L.Day, L.IsLeap, d.Year, d.Month, d.Day) && HasLunarDate(d, L)) return d;
-    // The bisection finds nothing where the month numbers of early centuries do
-    // not rise steadily; a lunar year lies in its own civil year and the next,
-    // so those are searched day by day (lunar year 0 lies in civil year 1).
-    if (L.Year < FirstLunarYear || L.Year > LastLunarYear || L.Month < 1 || L.Month > 12 || L.Day < 1 ||
-        L.Day > 30 || (L.IsLeap && LeapMonthOrZero(L.Year) != L.Month))
-        return std::nullopt;
-    const int first = L.Year == 0 ? 1 : L.Year;
-    for (TCivilDate day{first, 1, 1}; day.Year == first || day.Year == NextYear(first); day = NextDay(day))
-        if (HasLunarDate(day, L)) return day;
-    return std::nullopt;
+    if (!DateOfLunarDate(L.Year, L.Month, L.Day, L.IsLeap, d.Year, d.Month, d.Day)) return std::nullopt;
+    return d;
 }

@@ -2,9 +2,9 @@
 // a few steps instead of computed from the new moons and the leap months.
 //
 // Each civil year's days are cut into runs over which the lunar year, month
-// and leap flag hold and the lunar day counts up by one a day; a run starts
-// on the year's first day and wherever either breaks (a new moon, a lunar new
-// year, the reform's ten-day gap). A run is one 32-bit word:
+// and leap flag hold and the lunar day counts up by one a day: a run for
+// each lunation, cut on the year's first day (and at the reform's ten-day
+// gap). A run is one 32-bit word:
 //
 //   bits  0..8   the run's first day of the civil year, 1..366 (DayOfYearOf)
 //   bits  9..13  its lunar day, 1..30
@@ -12,7 +12,9 @@
 //                computation (none in the generated table, but the reader
 //                honours it)
 //   bit  18      the leap flag
-//   bit  19      the lunar year is the civil year less one
+//   bits 19..20  the lunar year: 0 the civil year before, 1 the civil year,
+//                2 the next (a lunar year before 256 BC can begin in the
+//                autumn before, one of the Xin's 9..23 in the December before)
 //
 //   LunarRunOf(2023, 81) -> run starting at day 81 (22 March): 閏2月 day 1
 //
@@ -35,15 +37,17 @@ constexpr int RunStart(std::uint32_t Run) { return static_cast<int>(Run & 0x1ff)
 constexpr int RunDay(std::uint32_t Run) { return static_cast<int>((Run >> 9) & 0x1f); }
 constexpr int RunMonth(std::uint32_t Run) { return static_cast<int>((Run >> 14) & 0xf); }
 constexpr bool RunIsLeap(std::uint32_t Run) { return (Run >> 18) & 1; }
-constexpr bool RunYearBefore(std::uint32_t Run) { return (Run >> 19) & 1; }
-constexpr std::uint32_t MakeRun(int Start, int Day, int Month, bool IsLeap, bool YearBefore) {
+constexpr int RunYearOffset(std::uint32_t Run) { return static_cast<int>((Run >> 19) & 3) - 1; }  // -1, 0, 1
+constexpr std::uint32_t MakeRun(int Start, int Day, int Month, bool IsLeap, int YearOffset) {
     return static_cast<std::uint32_t>(Start) | static_cast<std::uint32_t>(Day) << 9 |
-           static_cast<std::uint32_t>(Month) << 14 | std::uint32_t{IsLeap} << 18 | std::uint32_t{YearBefore} << 19;
+           static_cast<std::uint32_t>(Month) << 14 | std::uint32_t{IsLeap} << 18 |
+           static_cast<std::uint32_t>(YearOffset + 1) << 19;
 }
 
 }  // namespace cal
 
-// The lunar date as the new moons and the leap-month table give it, which the
-// runs record: LunarDateOf's answer for every argument.
+// The lunar date as the new moons and the leap-month table give it (the
+// label of the day's lunation, Lunations.h), which the runs record:
+// LunarDateOf's answer for every argument.
 bool ComputedLunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,
                          bool& IsLeapMonth);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "calendar/CnCalendar.h"
+#include "calendar/ContinuousDays.h"
 #include "calendar/SkyTable.h"
 
 namespace {
@@ -11,21 +12,13 @@ constexpr double kMeanLunation = 29.530588853;
 
 // The lunation whose new moon opens the civil year's new-moon scan, as the
 // lunar calendar counts it (lunation 0: 31 December 1899).
-std::int64_t ScanLunation(int Year) { return static_cast<std::int64_t>(std::floor((Year - 1900) * 12.3685L)); }
+std::int64_t ScanLunation(int Year) {
+    return static_cast<std::int64_t>(std::floor((MoonScanYear(Year) - 1900) * 12.3685L));
+}
 
-// The civil date of a standard day number of a year; false for a number that
-// names no day of it (negative years count their days by a formula of their own).
+// The civil date of a day of the unbroken count, if it is a day of Year.
 bool DateOfDay(std::int64_t Number, int Year, TCivilDate& Date) {
-    int y, m, d;
-    if (Number >= 0 && Number <= INT32_MAX && DateOfStandardDayNumber(static_cast<int>(Number), y, m, d)) {
-        Date = {y, m, d};
-        return y == Year;
-    }
-    const std::int64_t dayOfYear = Number - StandardDayNumber(Year, 1, 0);
-    if (dayOfYear < 1 || dayOfYear > 366 || !MonthDayOfDayOfYear(static_cast<int>(dayOfYear), Year, m, d))
-        return false;
-    Date = {Year, m, d};
-    return true;
+    return DateOfContinuousDayNumber(Number, Date) && Date.Year == Year;
 }
 
 bool PhaseTime(std::int64_t Phase, int Year, int UtcOffset, TMoonPhaseTime& Time) {
@@ -57,7 +50,7 @@ std::vector<TMoonPhaseTime> MoonPhasesOf(int Year, int UtcOffset) {
 
 std::optional<TMoonPhaseTime> MoonPhaseOfDay(const TCivilDate& Date, int UtcOffset) {
     if (!InLunarTable(Date.Year) || !IsCivilDate(Date)) return std::nullopt;
-    const std::int64_t day = StandardDayNumber(Date.Year, Date.Month, Date.Day);
+    const std::int64_t day = ContinuousDayNumber(Date.Year, Date.Month, Date.Day);
     // The new moon of the scan's first lunation, then the mean lunation to the day.
     const std::int64_t k0 = ScanLunation(Date.Year);
     std::int64_t instant;

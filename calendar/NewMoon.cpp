@@ -9,6 +9,7 @@
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
+#include "calendar/ContinuousDays.h"
 #include "calendar/FastSine.h"
 #include "calendar/FixedCorrections.h"
 #include "calendar/NewMoonScan.h"
@@ -57,13 +58,14 @@ double LunationAngle(double k, double T, double rate, double c0, double c2, doub
 }
 
 TLunationYear::TLunationYear(int Year) : Year(Year) {
-    K = Floor32(Wrap32(std::int64_t{Year} - 1900) * 12.3685L);  // lunations since 1900
-    Table = Year >= cal::FirstSkyTableYear && Year <= cal::LastSkyTableYear;
+    const int scanYear = MoonScanYear(Year);
+    K = Floor32(Wrap32(std::int64_t{scanYear} - 1900) * 12.3685L);  // lunations since 1900
+    Table = scanYear >= cal::FirstSkyTableYear && scanYear <= cal::LastSkyTableYear;
     if (Table) {
         T = P = Cc = B0 = Ms = Mm = Fm = 0;
         return;
     }
-    T = static_cast<double>((Year - 1899.5L) / 100);  // centuries from 1900
+    T = static_cast<double>((scanYear - 1899.5L) / 100);  // centuries from 1900
     const long double t = T;
     P = static_cast<double>(LunationAngle(K, T, 0, 0.75933, 0.0002172, 1.55e-7) + K * 0.53058868L -
                             0.000837L * t + 8.0L / 24.0L + 0.5L);
@@ -80,7 +82,7 @@ TNewMoonScan::TNewMoonScan(const TLunationYear& Constants, int Month, int Day) :
         return;
     }
     const int Year = c_.Year;
-    S_ = StandardDayNumber(Year, Month, Day);
+    S_ = ContinuousDayNumber(Year, Month, Day);
 
     // The enclosures are computed in double: their margin dwarfs its rounding.
     const double spread = std::fabs(MeanW(0)) + std::fabs(MeanW(kSteps - 1));
@@ -109,7 +111,7 @@ TNewMoonScan::TNewMoonScan(const TLunationYear& Constants, int Month, int Day) :
 void TNewMoonScan::ScanTable(int Month, int Day) {
     filtered_ = approximate_ = false;
     bound_ = 0;
-    S_ = StandardDayNumber(c_.Year, Month, Day);
+    S_ = ContinuousDayNumber(c_.Year, Month, Day);
     const std::int64_t S = S_;
     const std::int64_t firstPhase = 2 * (std::int64_t{c_.K} - 1);  // step 0: c = -1
     const auto instant = [&](int step) { return cal::PhaseInstantSeries.At(firstPhase + step); };

@@ -3,7 +3,9 @@
 //
 // The scan of a civil year looks at lunation K + c (c = -1, -0.5, ..., 13;
 // whole c new moons, halves full moons) at W(c), the instant as a standard day
-// number and its fraction, UTC+8. The lunar day comes from the last new moon
+// number and its fraction, UTC+8. Before year 1 a date's day is its place in
+// the unbroken count of days (ContinuousDays.h) and K that of the
+// astronomers' year, so that the moon of a day is the moon of that day. The lunar day comes from the last new moon
 // 0..29 days before the date, and the moment from that new moon or the full
 // moon after it.
 //

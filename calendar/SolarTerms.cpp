@@ -28,12 +28,23 @@ long double YearPolynomial(long double Y) {
     return (365.2423112L - 6.4e-14L * m * m - 3.047e-8L * m) * Y;
 }
 
+// The reform left out ten days of 1582 that DayOfYearOf still counts: from
+// 15 October, the 278th day that was, a day of 1582 is numbered ten more.
+constexpr std::int64_t kFirstGregorianDayOf1582 = 278, kReformDays = 10;
+
+std::int64_t ReformedSeconds(int y, std::int64_t Seconds) {
+    return y == 1582 && Seconds >= kFirstGregorianDayOf1582 * cal::kSecondsPerDay
+               ? Seconds + kReformDays * cal::kSecondsPerDay
+               : Seconds;
+}
+
 // The instant of term N of a series year, in seconds from 0:00 UTC+8 of day 0
-// of its January, where the table holds the term.
+// of its January (on the days of the year as DayOfYearOf numbers them), where
+// the table holds the term.
 bool TabledTermSeconds(int y, int N, std::int64_t& Seconds) {
     std::int64_t ut;
     if (!cal::TableTermInstant(cal::TermNumberOf(y, 0) + std::int64_t{N} - 1, ut)) return false;
-    Seconds = ut + cal::kChinaUtcOffset - cal::kSecondsPerDay * StandardDayNumber(y, 1, 0);
+    Seconds = ReformedSeconds(y, ut + cal::kChinaUtcOffset - cal::kSecondsPerDay * StandardDayNumber(y, 1, 0));
     return true;
 }
 
@@ -103,12 +114,20 @@ int JieQiOfDay(int Year, int Month, int Day) {
             int m, d, h, mi;
             if (JieQiMoment(Year, i, m, d, h, mi) && m == Month && d == Day) index = i;
         }
+        int m, d, h, mi;
+        if (index < 0 && Month == 12 && Day >= 1 && Day <= 31 && JieQiMoment(NextYear(Year), 0, m, d, h, mi) &&
+            m == 1 && d <= 0 && 31 + d == Day)
+            index = 0;
     } else if (Month >= 1 && Month <= 12 && (Month == 1 || Day >= 1) &&
                (Month == 12 || Day <= MonthDayCount(Year, Month))) {
         // JieQiMoment puts a term on (Month, Day) exactly when its term day is
         // this day of the year: January takes the days before the year and
         // December those after it.
-        index = terms.FirstTermIndexOn(std::int64_t{DayOfYearOf(Year, Month, 0)} + Day);
+        const std::int64_t doy = std::int64_t{DayOfYearOf(Year, Month, 0)} + Day;
+        index = terms.FirstTermIndexOn(doy);
+        // The next year's 小寒 (term 25) falls on 26..31 December in the later
+        // Julian centuries: a term of this December too.
+        if (index < 0 && Month == 12 && Day <= 31 && terms.TermDay(25) == doy) index = 0;
     }
     if (index < 0) return -1;
     return index >= 2 ? index - 2 : index + 22;
@@ -181,7 +200,7 @@ TSolarTermYear::TSolarTermYear(int Year) : year_(Year) {
 bool TSolarTermYear::Tabled(int N, std::int64_t& Day) const {
     const std::int64_t term = firstTerm_ + N;
     if (!(tabled_ || partlyTabled_) || !cal::TermInstantSeries.Holds(term)) return false;
-    Day = FloorDays(cal::TermInstantSeries.At(term) - yearStart_);
+    Day = FloorDays(ReformedSeconds(year_, cal::TermInstantSeries.At(term) - yearStart_));
     return true;
 }
 

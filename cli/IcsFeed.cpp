@@ -203,7 +203,7 @@ private:
                 else if (m.Month == 12 && m.Day > 31)
                     number = StandardDayNumber(TermYear, 12, 31) + m.Day - 31;
                 else if (CalendarKindOf(TermYear, m.Month, m.Day) == TCalendarKind::Gap)
-                    return;  // 1582's 霜降 lands on a day that never was; the month calendar shows none either
+                    return;  // no term falls on a day that never was; none is shown there
                 else
                     number = StandardDayNumber(TermYear, m.Month, m.Day);
                 if (number >= First && number <= Last)
@@ -213,9 +213,10 @@ private:
             for (int index = 0; index < SolarTermCount; ++index) add(Year, TermOfIndex(index));
             add(NextYear(Year), TSolarTerm::XiaoHan);
         }
-        // Lunar year Y begins in civil year Y and ends in Y + 1 (lunar year 0 in year 1).
+        // Lunar year Y begins in civil year Y (in the December before in 9..23)
+        // and ends in Y + 1; there is no lunar year 0.
         for (std::size_t i = 0; i < request_.Anniversaries.size(); ++i)
-            for (int lunarYear : {Year - 1, Year}) {  // lunar years count a year 0
+            for (int lunarYear : {PreviousYear(Year), Year, NextYear(Year)}) {
                 TCivilDate date;
                 if (AnniversaryDate(request_.Anniversaries[i], lunarYear, date) && date.Year == Year)
                     dated.push_back({StandardDayNumber(date.Year, date.Month, date.Day), -1, static_cast<int>(i)});

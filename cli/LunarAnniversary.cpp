@@ -53,18 +53,10 @@ std::string AnniversaryDateKey(const TAnniversary& A) {
 
 bool AnniversaryDate(const TAnniversary& A, int LunarYear, TCivilDate& Date) {
     const bool leap = A.IsLeap && LeapMonthOrZero(LunarYear) == A.Month;
-    const std::optional<TCivilDate> found = CivilDateOfLunar({LunarYear, A.Month, A.Day < 30 ? A.Day : 29, leap});
+    // Day 30 of a month of 29 days falls on the 29th.
+    std::optional<TCivilDate> found = CivilDateOfLunar({LunarYear, A.Month, A.Day, leap});
+    if (!found && A.Day == 30) found = CivilDateOfLunar({LunarYear, A.Month, 29, leap});
     if (!found) return false;
     Date = *found;
-    // Day 30 is the day after the 29th in a long month. Asking for a 30th that
-    // does not exist would search two years day by day before it gave up.
-    if (A.Day < 30) return true;
-    TCivilDate next = Date;
-    NextDayOf(next.Year, next.Month, next.Day);
-    int y, m, d;
-    bool l;
-    if (LunarDateOf(next.Year, next.Month, next.Day, y, m, d, l) && y == LunarYear && m == A.Month && d == 30 &&
-        l == leap)
-        Date = next;
     return true;
 }

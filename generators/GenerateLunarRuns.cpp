@@ -4,9 +4,9 @@
 //   yuelin-lunar-runs generate calendar/LunarRunsData.cpp   # a second or two
 //
 // Every day of every table year is computed; a run starts on the year's first
-// day and wherever the next day's lunar date is not the day after's. A day
-// whose date a run cannot hold is written as a run of its own that sends the
-// reader back to the computation.
+// day and wherever the next day's lunar date is not the day after's (a new
+// lunation). A day whose date a run cannot hold is written as a run of its own
+// that sends the reader back to the computation.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -31,10 +31,17 @@ TDay LunarOf(int Year, int Month, int Day) {
     return d;
 }
 
+// The lunar year as a run holds it: -1, 0 or 1 from the civil year; 2 for none.
+int YearOffset(const TDay& d, int CivilYear) {
+    if (d.Year == CivilYear) return 0;
+    if (d.Year == PreviousYear(CivilYear)) return -1;
+    if (d.Year == NextYear(CivilYear)) return 1;
+    return 2;
+}
+
 // Whether a run can hold the day at all.
 bool Holdable(const TDay& d, int CivilYear) {
-    return d.Known && d.Month >= 1 && d.Month <= 12 && d.Day >= 1 && d.Day <= 30 &&
-           (d.Year == CivilYear || d.Year == CivilYear - 1);
+    return d.Known && d.Month >= 1 && d.Month <= 12 && d.Day >= 1 && d.Day <= 30 && YearOffset(d, CivilYear) != 2;
 }
 
 int Generate(const char* Path) {
@@ -56,8 +63,8 @@ int Generate(const char* Path) {
                                        day.Year == open.Year && day.Month == open.Month &&
                                        day.IsLeap == open.IsLeap && day.Day == open.Day + 1;
                 if (!continues)
-                    runs.push_back(holdable ? cal::MakeRun(n, day.Day, day.Month, day.IsLeap, day.Year != y)
-                                            : cal::MakeRun(n, 0, 0, false, false));
+                    runs.push_back(holdable ? cal::MakeRun(n, day.Day, day.Month, day.IsLeap, YearOffset(day, y))
+                                            : cal::MakeRun(n, 0, 0, false, 0));
                 open = day;
                 openDay = n;
                 openHoldable = holdable;

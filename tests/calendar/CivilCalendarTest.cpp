@@ -113,8 +113,11 @@ TEST(DayNumbers, CalendarDayNumberRunsOnByOneEveryDayOfYears1To9999) {
 TEST(DateOfStandardDayNumber, EdgeRows) {
     struct Row { int n; Ymd date; } rows[] = {
         {577735, {1582, 10, 4}}, {577736, {1582, 10, 15}}, {730120, {2000, 1, 1}},
-        {36500, {100, 12, 7}},   // below the reform the decoding follows its formula
-        {0, {1, 1, 2}},
+        {0, {1, 1, 2}},          {-1, {1, 1, 1}},
+        // Julian days a Gregorian walk with a correction put a day early, in
+        // 13 windows from 1 January of year 1 to the end of 1500.
+        {36500, {100, 12, 8}},   {36523, {100, 12, 31}}, {36524, {101, 1, 1}},
+        {547500, {1499, 12, 24}}, {547873, {1500, 12, 31}}, {547874, {1501, 1, 1}},
     };
     for (const Row& r : rows) {
         int y = 0, m = 0, d = 0;
@@ -122,15 +125,16 @@ TEST(DateOfStandardDayNumber, EdgeRows) {
         EXPECT_EQ(y * 10000 + m * 100 + d, r.date.y * 10000 + r.date.m * 100 + r.date.d) << r.n;
     }
     int y = 7, m = 7, d = 7;
-    EXPECT_FALSE(DateOfStandardDayNumber(-1, y, m, d));
+    EXPECT_FALSE(DateOfStandardDayNumber(-2, y, m, d));
     EXPECT_FALSE(DateOfStandardDayNumber(INT_MIN, y, m, d));
     EXPECT_EQ(y * 100 + m * 10 + d, 777);
 }
 
-// Every Gregorian standard day number up to 9999-12-31 decodes to its own date.
-TEST(DateOfStandardDayNumber, InvertsStandardDayNumberFromTheReformTo9999) {
+// Every standard day number from 1 January of year 1 to 9999-12-31, Julian and
+// Gregorian, decodes to its own date.
+TEST(DateOfStandardDayNumber, InvertsStandardDayNumberFromYearOneTo9999) {
     const int last = StandardDayNumber(9999, 12, 31);
-    const int first = 577736;
+    const int first = StandardDayNumber(1, 1, 1);
     std::vector<std::thread> workers;
     std::vector<long> failures(2, 0);
     for (int w = 0; w < 2; ++w)

@@ -25,7 +25,7 @@ TEST(FastFormsAgree, OnEveryDayOfASampleOf1901To2100) {
 }
 
 // Every tenth day of years before 1901: the ends of the table, the years around
-// year 1, the eras where the month count is adjusted, the reform and 1645.
+// year 1, the years whose calendar renumbered its months, the reform and 1645.
 TEST(FastFormsAgree, OnEveryTenthDayOfASampleBefore1901) {
     for (auto [first, last] : {std::pair{-850, -845}, {-723, -720}, {-257, -254}, {-2, 2}, {7, 10}, {236, 242},
                                {1199, 1201}, {1581, 1583}, {1644, 1646}, {1898, 1900}})
@@ -50,20 +50,6 @@ TEST(FastFormsAgree, TheTableOfTheSkyHoldsTheTheorysInstants) {
 TEST(FastFormsAgree, OnEveryDayNumberUpToTheReformAndAroundIt) {
     ExpectAgreement(CompareDayNumbers(-5, 577735 + 400));
     ExpectAgreement(CompareDayNumbers(StandardDayNumber(9999, 1, 1), StandardDayNumber(9999, 12, 31) + 800));
-}
-
-// From 241 on LunarDateOf looks for the lunar new year only for dates before
-// April: there the search finds a day before April of the same year, or none.
-TEST(FastFormsAgree, EveryLunarNewYearFrom241FallsBeforeApril) {
-    for (int y = 241; y <= 2100; ++y) {
-        int ny = 0, nm = 0, nd = 0;
-        if (!DateOfLunarDate(y, 1, 1, false, ny, nm, nd)) continue;
-        ASSERT_EQ(ny, y);
-        ASSERT_LE(nm, 3) << y;
-    }
-    int ny, nm, nd;
-    ASSERT_TRUE(DateOfLunarDate(240, 1, 1, false, ny, nm, nd));
-    EXPECT_EQ(ny * 10000 + nm * 100 + nd, 2401231);  // why the shortcut starts at 241
 }
 
 }  // namespace

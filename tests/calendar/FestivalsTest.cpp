@@ -2,7 +2,10 @@
 // short twelfth month could wrongly give one twice or not at all.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,7 @@ TEST(FestivalsOf, EachFallsOnItsDayAndNeverInALeapMonth) {
         {2022, "臘八節", {"2022-01-10", "2022-12-30"}, "two lunar years' 臘八 in one civil year"},
         {2101, "春節", {}, "no lunar date, no lunar festival"},
         {2101, "清明節", {"2101-04-05"}, "the terms go on"},
+        {1306, "龍抬頭", {"1306-03-16"}, "once: 1306's leap first month no longer turns into 二月 on 1 March"},
     };
     for (const Row& r : rows) EXPECT_EQ(DatesOf(r.year, r.name), r.dates) << r.year << ' ' << r.name << ": " << r.why;
 }
@@ -58,6 +62,25 @@ TEST(FestivalsOf, EveryYearHasOneEveOnTheDayBeforeItsNewYear) {
         char eve[40];
         std::snprintf(eve, sizeof eve, "%04d-%02d-%02d", ey, em, ed);
         EXPECT_EQ(DatesOf(y, "除夕"), std::vector<std::string>{eve}) << y;
+    }
+}
+
+// Every lunar festival (and 除夕) falls on one day of each lunar year whose
+// days all lie in the table: a lunation has one label, so no month's day
+// comes twice.
+TEST(FestivalsOf, EachLunarFestivalOnceALunarYear) {
+    constexpr int kLunarFestivals = static_cast<int>(TFestival::ChuXi) + 1;
+    std::map<int, std::array<int, kLunarFestivals>> counts;
+    for (TCivilDate d{FirstLunarYear, 1, 1}; d.Year <= LastLunarYear; d = NextDay(d)) {
+        const TFestivalSet set = FestivalSetOf(d.Year, d.Month, d.Day);
+        const std::optional<TLunarDate> lunar = LunarDateOf(d);
+        ASSERT_TRUE(lunar);
+        for (int f = 0; f < kLunarFestivals; ++f)
+            if (set.Has(static_cast<TFestival>(f))) ++counts[lunar->Year][f];
+    }
+    for (int y = FirstLunarYear + 1; y < LastLunarYear; ++y) {
+        if (y == 0) continue;
+        for (int f = 0; f < kLunarFestivals; ++f) ASSERT_EQ(counts[y][f], 1) << "lunar year " << y << ", " << FestivalText(f);
     }
 }
 

@@ -58,12 +58,12 @@ TEST(FixedCorrections, TermsNearMidnightFallOnTheAlmanacsDay) {
 
 // The calendar's own defining rule: the winter solstice lies in the eleventh
 // month. A leap-month count one too high (as once for 1200..1499) breaks it.
+// (The count takes in the four months the calendars before 240 renumbered.)
 TEST(FixedCorrections, WinterSolsticeFallsInTheEleventhMonth) {
-    EXPECT_EQ(LeapMonthCountOf(1199), 752);
-    EXPECT_EQ(LeapMonthCountOf(1200), 753);
-    EXPECT_EQ(LeapMonthCountOf(1499), 863);
+    EXPECT_EQ(LeapMonthCountOf(1199), 756);
+    EXPECT_EQ(LeapMonthCountOf(1200), 757);
+    EXPECT_EQ(LeapMonthCountOf(1499), 867);
     for (int y = 1032; y <= 2100; ++y) {
-        if (y == 1582) continue;  // its 冬至 keeps a Julian date past the reform
         int m = 0, d = 0, h, mi;
         JieQiMoment(y, 23, m, d, h, mi);
         EXPECT_EQ(LunarOf(y, m, d).month, 11) << "冬至 " << y << '-' << m << '-' << d;

@@ -55,11 +55,14 @@ TEST(JieQiMoment, NamedMomentsAndBoundaries) {
         {1100, 10, {5, 31, 4, 18}, "芒種 1100 on the last day of May"},
         {1103, 4, {2, 28, 2, 16}, "驚蟄 1103 on the last day of February"},
         {1582, 0, {1, -5, 21, 9}, "小寒 1582 before 1 January of its Julian year"},
+        // After the reform a term falls on its Gregorian day: the days were
+        // counted on from 1 January, ten fewer than DayOfYearOf numbers them.
+        {1582, 18, {9, 29, 1, 19}, "寒露 1582, the last term before the reform"},
+        {1582, 19, {10, 24, 2, 57}, "霜降 1582, not on 14 October, a day that never was"},
+        {1582, 23, {12, 22, 9, 53}, "冬至 1582 on its Gregorian day, not ten days early"},
+        {1583, 0, {1, 6, 2, 57}, "小寒 1583 follows on"},
     };
     for (const Row& r : rows) EXPECT_EQ(MomentOf(r.year, r.index), r.expected) << r.why;
-    // 冬至 1582 keeps its Julian date, ten days before the Gregorian one.
-    const Moment winter = MomentOf(1582, 23);
-    EXPECT_EQ(winter.month * 100 + winter.day, 1212);
 }
 
 TEST(JieQiMoment, IndexOutsideTheYearLeavesOutputsAlone) {
@@ -78,7 +81,51 @@ TEST(JieQiOfDay, NamesTheTermOfTheDayOnly) {
     EXPECT_EQ(JieQiOfDay(1103, 2, 28), 2);
     EXPECT_EQ(JieQiOfDay(1979, 1, 20), 23);  // the minute-60 term lands on the day of its instant
     EXPECT_EQ(JieQiOfDay(1979, 1, 21), -1);
-    for (int d = 1; d <= 31; ++d) EXPECT_NE(JieQiOfDay(1582, 1, d), 22) << d;  // 小寒 1582 never shows
+    for (int d = 1; d <= 31; ++d) EXPECT_NE(JieQiOfDay(1582, 1, d), 22) << d;  // 小寒 1582 fell in 1581
+}
+
+// Before the reform the Julian calendar ran ahead of the seasons, and 小寒
+// fell in the December before its year; it is a term of that December day.
+TEST(JieQiOfDay, JulianXiaoHanInDecember) {
+    struct Row { int year, day; } rows[] = {
+        {1000, 30},  // 小寒 1001, 1 January less two days
+        {1400, 27},
+        {1581, 26},  // 小寒 1582
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(JieQiOfDay(r.year, 12, r.day), 22) << r.year;
+        EXPECT_EQ(TermTimeOf(r.year + 1, TSolarTerm::XiaoHan).Date, (TCivilDate{r.year, 12, r.day})) << r.year;
+    }
+}
+
+// The ten days of October 1582 that never were have no term, and the terms
+// after the reform fall on their Gregorian days.
+TEST(JieQiOfDay, TheTermsOf1582) {
+    for (int d = 5; d <= 14; ++d) EXPECT_EQ(JieQiOfDay(1582, 10, d), -1) << d;
+    EXPECT_EQ(JieQiOfDay(1582, 10, 24), NameIndexOf(TSolarTerm::ShuangJiang));
+    EXPECT_EQ(JieQiOfDay(1582, 12, 22), NameIndexOf(TSolarTerm::DongZhi));
+    EXPECT_EQ(JieQiOfDay(1582, 12, 12), -1);
+    EXPECT_EQ(TermTimeOf(1582, TSolarTerm::DongZhi).Date, (TCivilDate{1582, 12, 22}));
+}
+
+// Every term of every year of the lunar table falls on exactly one civil
+// day: the day its moment is shown on names it, and no other day does.
+TEST(JieQiOfDay, EveryTermOnExactlyOneCivilDay) {
+    long termDays = 0, terms = 0;
+    for (int y = -849; y <= 2100; ++y) {
+        if (y == 0) continue;
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= MonthDayCount(y, m); ++d)
+                if (CalendarKindOf(y, m, d) != TCalendarKind::Gap && JieQiOfDay(y, m, d) >= 0) ++termDays;
+        for (int i = 0; i < 24; ++i) {
+            const TTermTime t = TermTimeOf(y, TermOfIndex(i));
+            if (t.Date.Year < -849) continue;  // the first 小寒, in the December before the table
+            ++terms;
+            ASSERT_TRUE(IsCivilDate(t.Date)) << y << ' ' << i;
+            ASSERT_EQ(JieQiOfDay(t.Date.Year, t.Date.Month, t.Date.Day), NameIndexOf(t.Term)) << y << ' ' << i;
+        }
+    }
+    EXPECT_EQ(termDays, terms);
 }
 
 // Every year of 1901..2100 names its 24 terms once each, in calendar order.

@@ -108,7 +108,10 @@ TEST_F(CliCommands, LunarGivesWhatSolarTakesBack) {
         {"2100-12-31", "2100 12 1\t庚申(猴)年臘月初一\n"},
         {"1582-10-04", "1582 9 18\t壬午(馬)年九月十八\n"},
         {"1582-10-15", "1582 9 19\t壬午(馬)年九月十九\n"},
-        {"0001-01-01", "0 11 19\t辛酉(雞)年冬月十九\n"},  // the library names lunar year 0 as year 1
+        {"0001-01-01", "-1 11 19\t庚申(猴)年冬月十九\n"},  // 1 BC's lunar year: there is no year 0
+        {"1422-01-10", "1421 12 17\t辛丑(牛)年臘月十七\n"},  // 1422's leap twelfth month ends its year
+        {"0012-03-05", "12 2 24\t壬申(猴)年二月廿四\n"},     // once given to 0011-03-17 too
+        {"1768-03-18", "1768 2 1\t戊子(鼠)年二月初一\n"},
     };
     for (const Row& r : rows) {
         const TCliResult lunar = Run({"lunar", r.date});
@@ -120,6 +123,34 @@ TEST_F(CliCommands, LunarGivesWhatSolarTakesBack) {
             args.push_back(fields.substr(0, p));
         args.push_back(fields);
         EXPECT_EQ(Run(args).Out, std::string(r.date) + "\n") << r.date;
+    }
+}
+
+// Dates a historian or a genealogist would look up, each once wrong: a text
+// the command's answer holds, and how many times.
+TEST_F(CliCommands, HistoricalDatesAsTheCommandsGiveThem) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* text;
+        std::size_t times;
+        const char* why;
+    } rows[] = {
+        {{"lunar", "1422-01-10"}, "1421 12 17\t", 1, "12th month of lunar 1421: the leap 12th month of 1422 ends 1422"},
+        {{"festivals", "1306"}, "龍抬頭", 1, "a festival once a lunar year, though 1306 has a leap first month"},
+        {{"solar", "12", "2", "24"}, "0012-03-05\n", 1, "the day whose lunar date it is, not 0011-03-17"},
+        {{"lunar", "1768-03-18"}, "1768 2 1\t", 1, "the new moon falls 23:59:57 UTC+8 that day"},
+        {{"terms", "1923"}, "雨水 1923-02-19 ", 1, "at 23:59:40, a term of the 19th"},
+        {{"terms", "1582"}, "冬至 1582-12-22 ", 1, "after the reform a term has its Gregorian day"},
+        {{"terms", "1582"}, "霜降 1582-10-24 ", 1, "the first term after the reform, not on a day that never was"},
+        {{"terms", "1582"}, "1582-10-", 1, "霜降 the only term of October: none on 5..14 October"},
+    };
+    for (const Row& r : rows) {
+        const TCliResult result = Run(r.args);
+        ASSERT_EQ(result.Status, ExitOk) << r.why << result.Error;
+        std::size_t times = 0;
+        for (std::size_t p = result.Out.find(r.text); p != std::string::npos; p = result.Out.find(r.text, p + 1))
+            ++times;
+        EXPECT_EQ(times, r.times) << r.why << '\n' << result.Out;
     }
 }
 

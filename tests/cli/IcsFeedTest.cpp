@@ -197,6 +197,11 @@ TEST(IcsFeed, DatesBeforeTheReformAreWrittenAsGregorianDates) {
     ASSERT_NE(start, first.end());
     EXPECT_EQ(*start, "DTSTART;VALUE=DATE:00010101");
     EXPECT_TRUE(Contains(Event(first, "lunar-day-00010101@"), "SUMMARY;LANGUAGE=zh-Hant:冬月廿一"));  // Julian 0001-01-03
+    // The Xin's lunar year 19 begins on Julian 0018-12-26: an anniversary of
+    // its first day is in the feed of 18, beside that of lunar year 18.
+    const std::vector<std::string> xin = FeedLines({"--years", "18", "--anniversary", "1-1:x"});
+    EXPECT_TRUE(Contains(xin, "DTSTART;VALUE=DATE:00180104"));
+    EXPECT_TRUE(Contains(xin, "DTSTART;VALUE=DATE:00181224"));
 }
 
 TEST(IcsFeed, SimplifiedWritesTheCalendarsNamesAndLeavesTheUsersAlone) {

@@ -224,8 +224,9 @@ const std::vector<TFunction>& Functions() {
              const int n = c.Int();
              int y = kUnset, m = kUnset, d = kUnset;
              if (DateOfStandardDayNumber(n, y, m, d)) {
-                 c.Expect(n >= 0, "a date for a negative number");
-                 c.Expect(y >= 1 && IsCalendarDate(y, m, d), "gave " + S(y) + "-" + S(m) + "-" + S(d));
+                 c.Expect(n >= -1, "a date before year 1");
+                 c.Expect(y >= 1 && IsCalendarDate(y, m, d) && StandardDayNumber(y, m, d) == n,
+                          "gave " + S(y) + "-" + S(m) + "-" + S(d));
              } else {
                  c.Expect(y == kUnset && m == kUnset && d == kUnset, "outputs written on failure");
              }
@@ -408,7 +409,7 @@ const std::vector<TFunction>& Functions() {
         {"LeapMonthOf", [](TCall& c) {
              const int y = c.Int();
              const int r = LeapMonthOf(y);
-             c.Expect(In(y, -849, 2100) ? In(r, 0, 12) : r == -1, "leap month " + S(r));
+             c.Expect(In(y, -849, 2100) && y != 0 ? In(r, 0, 12) : r == -1, "leap month " + S(r));
          }},
         {"LeapMonthOrZero", [](TCall& c) {
              const int y = c.Int();
@@ -424,10 +425,10 @@ const std::vector<TFunction>& Functions() {
              const int y = c.Int(), m = c.Int(), d = c.Int();
              const double r = LunarMonthOf(y, m, d);
              c.Expect(IsWhole(r), "month " + std::to_string(r));
-             // No range check: callers keep to the table's years. Outside them (and for
-             // months or days far from any date) the count runs off, and the month with it.
-             if (In(y, -849, 2100) && IsCalendarDate(y, m, d))
-                 c.Expect(r != 0 && std::fabs(r) <= 12, "month " + std::to_string(r));
+             // 0 where the day has no lunar month: outside the table, the ten days
+             // of 1582, arguments far from any date.
+             c.Expect(std::fabs(r) <= 12, "month " + std::to_string(r));
+             if (In(y, -849, 2100) && IsCivilDate({y, m, d})) c.Expect(r != 0, "no month for a day of the table");
          }},
         {"LunarMonthDayOf", [](TCall& c) {
              const int y = c.Int(), m = c.Int(), d = c.Int();
@@ -435,9 +436,9 @@ const std::vector<TFunction>& Functions() {
              bool leap = true;
              if (LunarMonthDayOf(y, m, d, lm, ld, leap)) {
                  c.Expect(In(y, -849, 2100), "converted a year outside the table");
-                 c.Expect(In(lm, 1, 12) && (In(ld, 1, 30) || ld == -1), "gave " + S(lm) + "/" + S(ld));
+                 c.Expect(In(lm, 1, 12) && In(ld, 1, 30), "gave " + S(lm) + "/" + S(ld));
              } else {
-                 c.Expect(!In(y, -849, 2100) || !IsCalendarDate(y, m, d), "refused a date of the table");
+                 c.Expect(!In(y, -849, 2100) || !IsCivilDate({y, m, d}), "refused a date of the table");
                  c.Expect(lm == kUnset && ld == kUnset && leap, "outputs written on failure");
              }
          }},
@@ -447,15 +448,18 @@ const std::vector<TFunction>& Functions() {
              bool leap = true;
              if (LunarDateOf(y, m, d, ly, lm, ld, leap)) {
                  c.Expect(In(y, -849, 2100), "converted a year outside the table");
-                 c.Expect(ly == y || ly == y - 1, "lunar year " + S(ly));
-                 c.Expect(In(lm, 1, 12) && (In(ld, 1, 30) || ld == -1), "gave " + S(lm) + "/" + S(ld));
-                 // For the dates of the table (from its first new moon, 21 January -849, on)
-                 // a leap month is the leap month of the year or, in January, of the last.
-                 if (y > -849 && IsCalendarDate(y, m, d))
-                     c.Expect(!leap || LeapMonthOrZero(y) == lm || LeapMonthOrZero(y - 1) == lm,
-                              "a leap month of no year");
+                 // The formula puts the days of a year 0 in 1 BC.
+                 const int civil = y == 0 ? -1 : y;
+                 c.Expect(ly == civil || ly == PreviousYear(civil) || ly == NextYear(civil), "lunar year " + S(ly));
+                 c.Expect(In(lm, 1, 12) && In(ld, 1, 30), "gave " + S(lm) + "/" + S(ld));
+                 c.Expect(!leap || LeapMonthOf(ly) == lm, "a leap month of no year");
+                 if (y != 0 && IsCivilDate({y, m, d})) {
+                     int cy = kUnset, cm = kUnset, cd = kUnset;
+                     c.Expect(DateOfLunarDate(ly, lm, ld, leap, cy, cm, cd) && cy == y && cm == m && cd == d,
+                              "a lunar date that does not come back");
+                 }
              } else {
-                 c.Expect(!In(y, -849, 2100) || !IsCalendarDate(y, m, d), "refused a date of the table");
+                 c.Expect(!In(y, -849, 2100) || !IsCivilDate({y, m, d}), "refused a date of the table");
                  c.Expect(ly == kUnset && lm == kUnset && ld == kUnset && leap, "outputs written on failure");
              }
          }},
@@ -464,11 +468,11 @@ const std::vector<TFunction>& Functions() {
              const bool leap = c.Bool();
              int y = kUnset, m = kUnset, d = kUnset;
              if (DateOfLunarDate(ly, lm, ld, leap, y, m, d)) {
-                 c.Expect(In(y, 1, 2100) && IsCalendarDate(y, m, d), "gave " + S(y) + "-" + S(m) + "-" + S(d));
-                 int cm = kUnset, cd = kUnset;
+                 c.Expect(In(y, -849, 2100) && IsCivilDate({y, m, d}), "gave " + S(y) + "-" + S(m) + "-" + S(d));
+                 int cy = kUnset, cm = kUnset, cd = kUnset;
                  bool cl = !leap;
-                 c.Expect(LunarMonthDayOf(y, m, d, cm, cd, cl) && cm == lm && cd == ld && cl == leap,
-                          "the date found is another lunar day");
+                 c.Expect(LunarDateOf(y, m, d, cy, cm, cd, cl) && cy == ly && cm == lm && cd == ld && cl == leap,
+                          "the date found is another lunar date");
              } else {
                  c.Expect(y == kUnset && m == kUnset && d == kUnset, "outputs written on failure");
              }

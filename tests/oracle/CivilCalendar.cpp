@@ -53,25 +53,27 @@ int StandardDayNumber(int Year, int Month, int Day) {
 }
 
 bool DateOfStandardDayNumber(int Number, int& Year, int& Month, int& Day) {
-    if (Number < 0) return false;
-    int N = Number;
-    if (N <= 577735) N = N + 2 - Number / 36500 + Number / 146000;  // Julian count to Gregorian walk
+    if (Number < -1) return false;
+    // Day by day of the civil calendar from 1 January of year 1 (day -1): whole
+    // years first, then months; 1582 has the ten days of October less.
+    int n = Number + 1;  // days since 1 January of year 1
     int Y = 1;
     for (;;) {
-        const int length = (Y % 4 == 0 && (Y % 100 != 0 || Y % 400 == 0)) ? 366 : 365;
-        if (N <= length) break;
-        N -= length;
+        const int length = Y == 1582 ? 355 : IsCalendarLeapYear(Y) ? 366 : 365;
+        if (n < length) break;
+        n -= length;
         ++Y;
     }
     for (int i = 1; i <= 12; ++i) {
-        const int length = MonthDayCount(Y, i);
-        if (length >= N) {
+        const bool reform = Y == 1582 && i == 10;
+        const int length = MonthDayCount(Y, i) - (reform ? 10 : 0);
+        if (n < length) {
             Year = Y;
             Month = i;
-            Day = N;
+            Day = n + 1 + (reform && n >= 4 ? 10 : 0);  // 5..14 October 1582 never were
             return true;
         }
-        N -= length;
+        n -= length;
     }
     return false;
 }

@@ -6,8 +6,10 @@
 #include <functional>
 #include <sstream>
 #include <thread>
+#include <unordered_set>
 
 #include "calendar/CnCalendar.h"
+#include "calendar/ContinuousDays.h"
 #include "calendar/SkyTable.h"
 #include "ephemeris/Sky.h"
 #include "tests/oracle/SkyInstants.h"
@@ -74,32 +76,6 @@ std::vector<Ymd> DaysOf(int firstYear, int lastYear, int step) {
     return days;
 }
 
-// The straightforward LunarDateOf, with the lunar new year (a pure function of
-// the year) searched once per year instead of once per day.
-struct LiteralNewYears {
-    int first;
-    std::vector<Ymd> dates;
-    std::vector<char> found;  // not vector<bool>: the threads write neighbouring entries at once
-
-    LiteralNewYears(int firstYear, int lastYear) : first(firstYear) {
-        const int count = lastYear - firstYear + 1;
-        dates.resize(count);
-        found.resize(count);
-        OnAllCores(count, [&](long i, Checker&) {
-            Ymd& nd = dates[i];
-            found[i] = literal::DateOfLunarDate(first + static_cast<int>(i), 1, 1, false, nd.y, nd.m, nd.d);
-        });
-    }
-
-    bool LunarDateOf(int y, int m, int d, int& ly, int& lm, int& ld, bool& leap) const {
-        if (!literal::LunarMonthDayOf(y, m, d, lm, ld, leap)) return false;
-        ly = y;
-        const std::size_t i = static_cast<std::size_t>(y - first);
-        if (found[i] && CompareCalendarDate(y, m, d, dates[i].y, dates[i].m, dates[i].d) < 0) ly = y - 1;
-        return true;
-    }
-};
-
 std::string Joined(const std::vector<std::string>& Names) {
     std::string s;
     for (const std::string& n : Names) s += n + " ";
@@ -118,12 +94,12 @@ void TComparison::Add(const TComparison& other) {
 TComparison CompareDays(int firstYear, int lastYear, int step) {
     literal::PrepareSkyInstants(firstYear, lastYear);
     const std::vector<Ymd> days = DaysOf(firstYear, lastYear, step);
-    const LiteralNewYears newYears(std::max(firstYear, -849), std::min(lastYear, 2100));
     return OnAllCores(static_cast<long>(days.size()), [&](long i, Checker& c) {
         const auto [y, m, d] = days[i];
         c.where = std::to_string(y) + '-' + std::to_string(m) + '-' + std::to_string(d);
         c.Same("DayOfYearOf", DayOfYearOf(y, m, d), literal::DayOfYearOf(y, m, d));
         c.Same("CalendarDayNumber", CalendarDayNumber(y, m, d), literal::CalendarDayNumber(y, m, d));
+        c.Same("ContinuousDayNumber", ContinuousDayNumber(y, m, d), literal::ContinuousDayNumber(y, m, d));
         c.Same("StandardDayNumber", StandardDayNumber(y, m, d), literal::StandardDayNumber(y, m, d));
         c.Same("JieQiOfDay", JieQiOfDay(y, m, d), literal::JieQiOfDay(y, m, d));
         c.Same("DayGanZhiOf", DayGanZhiOf(y, m, d), literal::DayGanZhiOf(y, m, d));
@@ -143,8 +119,7 @@ TComparison CompareDays(int firstYear, int lastYear, int step) {
         int a[4] = {-9, -9, -9, -9}, b[4] = {-9, -9, -9, -9};
         bool al = false, bl = false;
         const bool fastOk = LunarDateOf(y, m, d, a[0], a[1], a[2], al);
-        const bool literalOk = y < -849 || y > 2100 ? literal::LunarDateOf(y, m, d, b[0], b[1], b[2], bl)
-                                                    : newYears.LunarDateOf(y, m, d, b[0], b[1], b[2], bl);
+        const bool literalOk = literal::LunarDateOf(y, m, d, b[0], b[1], b[2], bl);
         c.Same("LunarDateOf result", fastOk, literalOk);
         c.Same("LunarDateOf", ((a[0] * 100 + a[1]) * 100 + a[2]) * 2 + al, ((b[0] * 100 + b[1]) * 100 + b[2]) * 2 + bl);
         // LunarDateOf's month, day and leap flag are LunarMonthDayOf's.
@@ -167,6 +142,72 @@ TComparison CompareDayNumbers(int first, int last) {
         c.Same("DateOfStandardDayNumber", (fastOk * 100000LL + a[0]) * 10000 + a[1] * 100 + a[2],
                (literalOk * 100000LL + b[0]) * 10000 + b[1] * 100 + b[2]);
     });
+}
+
+TComparison CheckLunarCalendar(int firstYear, int lastYear) {
+    Checker c;
+    const auto text = [](int y, int m, int d, bool leap) {
+        return std::to_string(y) + '/' + (leap ? "L" : "") + std::to_string(m) + '/' + std::to_string(d);
+    };
+    std::unordered_set<std::int64_t> named;  // the lunar dates given so far
+    long daysOfTheYears = 0;                 // days whose lunar year is one of the years
+    bool before = false;
+    int py = 0, pm = 0, pd = 0;
+    bool pl = false;
+    for (int y = firstYear, m = 1, d = 1; y <= lastYear; NextDayOf(y, m, d)) {
+        ++c.result.Compared;
+        c.where = std::to_string(y) + '-' + std::to_string(m) + '-' + std::to_string(d);
+        int ly, lm, ld;
+        bool leap;
+        if (!LunarDateOf(y, m, d, ly, lm, ld, leap)) {
+            c.Same("a lunar date", false, true);
+            before = false;
+            continue;
+        }
+        const std::string now = text(ly, lm, ld, leap);
+        if (before) {
+            if (ld != 1) {
+                c.Same("the day after", now, text(py, pm, pd + 1, pl));
+            } else {
+                // A new lunation: the next month of the year, the leap month
+                // after the ordinary month of its number, or the next year's first.
+                const bool toLeap = !pl && LeapMonthOf(py) == pm;
+                const int ny = toLeap || pm < 12 ? py : NextYear(py);
+                const int nm = toLeap ? pm : pm < 12 ? pm + 1 : 1;
+                c.Same("the next month", now, text(ny, nm, 1, toLeap));
+                c.Same("a month of 29 or 30 days", pd == 29 || pd == 30, true);
+            }
+        }
+        int ry = 0, rm = 0, rd = 0;
+        const bool back = DateOfLunarDate(ly, lm, ld, leap, ry, rm, rd);
+        c.Same("DateOfLunarDate(LunarDateOf(d))", std::to_string(back) + ' ' + std::to_string(ry) + '-' +
+                                                      std::to_string(rm) + '-' + std::to_string(rd),
+               "1 " + c.where);
+        const std::int64_t key = ((std::int64_t{ly} * 16 + lm) * 2 + leap) * 32 + ld;
+        c.Same("a lunar date of one day", named.insert(key).second, true);
+        daysOfTheYears += ly >= firstYear && ly <= lastYear;
+        before = true;
+        py = ly, pm = lm, pd = ld, pl = leap;
+    }
+    // Every lunar date of the years: refused, or the day that has it.
+    long found = 0;
+    for (int ly = firstYear; ly <= lastYear; ++ly)
+        for (int lm = 1; lm <= 12; ++lm)
+            for (const bool leap : {false, true})
+                for (int ld = 1; ld <= 30; ++ld) {
+                    ++c.result.Compared;
+                    int y, m, d;
+                    if (!DateOfLunarDate(ly, lm, ld, leap, y, m, d)) continue;
+                    c.where = text(ly, lm, ld, leap);
+                    int gy, gm, gd;
+                    bool gl;
+                    const bool has = LunarDateOf(y, m, d, gy, gm, gd, gl);
+                    c.Same("LunarDateOf(DateOfLunarDate(l))", has ? text(gy, gm, gd, gl) : "none", c.where);
+                    found += y >= firstYear && y <= lastYear;
+                }
+    c.where = "the years";
+    c.Same("lunar dates of the years with a day, days of those lunar dates", found, daysOfTheYears);
+    return c.result;
 }
 
 TComparison CompareYears(int firstYear, int lastYear) {

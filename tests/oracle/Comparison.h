@@ -26,6 +26,15 @@ TComparison CompareDays(int firstYear, int lastYear, int step);
 // Every standard day number from first to last: DateOfStandardDayNumber.
 TComparison CompareDayNumbers(int first, int last);
 
+// The lunar calendar's own promises over every day of firstYear..lastYear,
+// of the fast forms alone: a lunation's label (lunar year, month, leap flag)
+// holds from its day 1 to its last day and the lunar year changes only on
+// 1/1; each month follows the one before as the year's leap month says;
+// DateOfLunarDate(LunarDateOf(d)) is d; no lunar date names two days; and a
+// lunar date of those years that no day has is refused. Compared counts the
+// days and the lunar dates asked for.
+TComparison CheckLunarCalendar(int firstYear, int lastYear);
+
 // Every year from firstYear to lastYear: the lunar new year and the 24 term moments.
 TComparison CompareYears(int firstYear, int lastYear);
 

@@ -4,119 +4,121 @@
 #include <cstdint>
 
 #include "calendar/Arithmetic.h"
+#include "calendar/Lunations.h"
 #include "tests/oracle/StraightforwardCalendar.h"
-#include "calendar/LeapMonthTable.h"
 
 namespace literal {
 
-using cal::Floor32;
-using cal::RoundHalfEven;
-using cal::Wrap32;
-
 namespace {
 
-constexpr int kReferenceDay = -310443;          // StandardDayNumber(-849, 1, 21)
-constexpr long double kMeanLunation = 29.530588L;
+struct TLabel {
+    int Year = 0, Month = 0, Day = 0;
+    bool IsLeap = false;
+};
 
-// The count of lunations runs a little off in some early eras; these years
-// take it back to the table's months (net: +1 for 238..240, 9..23 and -255;
-// +3 for -721..-256; +4 for -849..-722).
-std::int64_t EraAdjustment(int Y) {
-    std::int64_t n = 0;
-    if (Y <= 240) n += 1;
-    if (Y <= 237) n -= 1;
-    if (Y < 24) n += 1;
-    if (Y < 9) n -= 1;
-    if (Y <= -255) n += 1;
-    if (Y <= -256) n += 2;
-    if (Y <= -722) n += 1;
-    return n;
+// The months of the lunar years, counted from the first month of lunar year
+// 2000, year by year: 12 months, or 13 with the year's leap month after the
+// ordinary month of its number.
+bool LabelOfLunation(std::int64_t Lunation, TLabel& Label) {
+    int year = 2000;
+    std::int64_t first = cal::kFirstLunationOf2000;
+    while (Lunation < first) {
+        year = PreviousYear(year);
+        if (year < FirstLunarYear) return false;
+        first -= 12 + (LeapMonthOrZero(year) != 0);
+    }
+    for (;;) {
+        const int months = 12 + (LeapMonthOrZero(year) != 0);
+        if (Lunation < first + months) break;
+        first += months;
+        year = NextYear(year);
+        if (year > LastLunarYear) return false;
+    }
+    const int leap = LeapMonthOrZero(year);
+    int month = 1;
+    bool isLeap = false;
+    for (std::int64_t k = first; k < Lunation; ++k) {
+        if (!isLeap && month == leap) {
+            isLeap = true;
+        } else {
+            isLeap = false;
+            ++month;
+        }
+    }
+    Label.Year = year;
+    Label.Month = month;
+    Label.IsLeap = isLeap;
+    return true;
+}
+
+// A day's lunar date: its lunar day, and the label of the lunation that began
+// on the new-moon day that many days before (the nearest whole number of mean
+// lunations from that of 31 December 1899).
+bool LabelOf(int Year, int Month, int Day, TLabel& Label) {
+    if (Year < FirstLunarYear || Year > LastLunarYear) return false;
+    if (Year == 1582 && Month == 10 && Day >= 5 && Day <= 14) return false;  // never were
+    double Moment;
+    const int R = cal::Floor32(LunarDayOf(Year, Month, Day, Moment));
+    if (R < 1) return false;
+    const std::int64_t first = std::int64_t{ContinuousDayNumber(Year, Month, Day)} - R + 1;
+    const long double lunations = (first - cal::kLunationZeroDay) / cal::kMeanLunation;
+    if (!LabelOfLunation(static_cast<std::int64_t>(std::floor(lunations + 0.5L)), Label)) return false;
+    Label.Day = R;
+    return true;
 }
 
 }  // namespace
 
+int ContinuousDayNumber(int Year, int Month, int Day) {
+    if (Year >= 0) return StandardDayNumber(Year, Month, Day);
+    return cal::Wrap32(std::int64_t{CalendarDayNumber(Year, Month, Day)} - 2);
+}
+
 double LunarMonthOf(int Year, int Month, int Day) {
-    double Moment;
-    double v = LunarDayOf(Year, Month, Day, Moment);
-    if (Moment != -1) v += Moment;
-    // The lunar day, kept whole; 0..99 where a moment before year 1 is far outside 0..1.
-    const double d = Floor32(v - 100.0L * Floor32(v / 100.0L));
-    const std::int64_t days = Wrap32(std::int64_t{StandardDayNumber(Year, Month, Day)} - kReferenceDay);
-    std::int64_t n = RoundHalfEven((days - static_cast<long double>(d)) / kMeanLunation) -
-                     std::int64_t{LeapMonthCountOf(Year)};
-    n += EraAdjustment(Year);
-    int m = RoundHalfEven(FractionModulo(static_cast<double>(n - 3), 12) + 1.0L);  // 1..12 for n >= 3
-    const int leapPrevious = LeapMonthOf(Wrap32(std::int64_t{Year} - 1));
-    const int leap = LeapMonthOf(Year);
-    // The leap month of last year still running in January.
-    if (leapPrevious == m && Month == 1 && Day < d) return -m;
-    if (leap == m) {
-        if ((Month != 1 && Month != 2) || leap == 12) return -m;
-        return m + 1;
-    }
-    if (leap > m || (Month < m && leap > 0)) m = m + 1;
-    return RoundHalfEven(FractionModulo(m - 1, 12) + 1.0L);  // 13 wraps to 1
+    TLabel L;
+    if (!LabelOf(Year, Month, Day, L)) return 0;
+    return L.IsLeap ? -L.Month : L.Month;
 }
 
 bool LunarMonthDayOf(int Year, int Month, int Day, int& LunarMonth, int& LunarDay, bool& IsLeapMonth) {
-    if (Year < FirstLunarYear || Year > LastLunarYear) return false;
-    double Moment;
-    LunarDay = Floor32(LunarDayOf(Year, Month, Day, Moment));
-    LunarMonth = Floor32(LunarMonthOf(Year, Month, Day));
-    IsLeapMonth = LunarMonth < 0;
-    if (IsLeapMonth) LunarMonth = -LunarMonth;
+    TLabel L;
+    if (!LabelOf(Year, Month, Day, L)) return false;
+    LunarMonth = L.Month;
+    LunarDay = L.Day;
+    IsLeapMonth = L.IsLeap;
     return true;
 }
 
 bool LunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,
                  bool& IsLeapMonth) {
-    if (!LunarMonthDayOf(Year, Month, Day, LunarMonth, LunarDay, IsLeapMonth)) return false;
-    LunarYear = Year;
-    int y1, m1, d1;
-    if (DateOfLunarDate(Year, 1, 1, false, y1, m1, d1) && CompareCalendarDate(Year, Month, Day, y1, m1, d1) < 0)
-        LunarYear = Year - 1;
+    TLabel L;
+    if (!LabelOf(Year, Month, Day, L)) return false;
+    LunarYear = L.Year;
+    LunarMonth = L.Month;
+    LunarDay = L.Day;
+    IsLeapMonth = L.IsLeap;
     return true;
 }
 
-// A bisection over standard day numbers, tracking the lunar year across probes
-// by the direction of each move and whether the lunar month wrapped.
+// Day by day through the civil days a lunar year can lie in (its first month
+// begins between October of the civil year before and March of its own): the
+// day whose lunar date it is.
 bool DateOfLunarDate(int LunarYear, int LunarMonth, int LunarDay, bool IsLeapMonth, int& Year, int& Month,
                      int& Day) {
-    if (IsLeapMonth && LeapMonthOrZero(LunarYear) != LunarMonth) return false;
-    std::int64_t lo = StandardDayNumber(LunarYear, 1, 1);
-    std::int64_t hi = StandardDayNumber(Wrap32(std::int64_t{LunarYear} + 1), 12, 31);
-    bool step = false;  // the one-day bump once the range is two days wide
-    int dir = 0;        // 0 none, 1 moved up, 2 moved down
-    int ly = LunarYear, pm = 0;
-    for (int rounds = 1; lo < hi; ++rounds) {
-        if (rounds > 100) return false;
-        std::int64_t mid = (lo + hi) / 2;
-        if (step) mid += 1;
-        if (hi - lo == 1) step = true;
-        // A probe with no civil or no lunar date (before year 1, or beyond the
-        // table) ends the search without an answer.
-        int cy, cm, cd, lm, ld;
-        bool lp;
-        if (mid < 0 || mid > INT32_MAX || !DateOfStandardDayNumber(static_cast<int>(mid), cy, cm, cd) ||
-            !LunarMonthDayOf(cy, cm, cd, lm, ld, lp))
-            return false;
-        if (dir == 1 && lm < pm) ++ly;
-        if (dir == 2 && lm > pm) --ly;
-        const int r = CompareLunarDate(ly, lm, ld, lp, LunarYear, LunarMonth, LunarDay, IsLeapMonth);
-        if (r == 0) {
-            Year = cy;
-            Month = cm;
-            Day = cd;
+    if (LunarYear < FirstLunarYear || LunarYear > LastLunarYear || LunarYear == 0) return false;
+    int y = PreviousYear(LunarYear), m = 9, d = 1;
+    if (y < FirstLunarYear) y = FirstLunarYear, m = 1;
+    const int lastYear = NextYear(LunarYear);
+    for (; y < lastYear || (y == lastYear && m <= 4); NextDayOf(y, m, d)) {
+        if (y > LastLunarYear) break;
+        TLabel L;
+        if (LabelOf(y, m, d, L) && L.Year == LunarYear && L.Month == LunarMonth && L.Day == LunarDay &&
+            L.IsLeap == IsLeapMonth) {
+            Year = y;
+            Month = m;
+            Day = d;
             return true;
         }
-        if (r < 0) {
-            lo = mid;
-            dir = 1;
-        } else {
-            hi = mid;
-            dir = 2;
-        }
-        pm = lm;
     }
     return false;
 }

@@ -24,10 +24,12 @@ constexpr double Radians(long double degrees) { return static_cast<double>(degre
 }  // namespace
 
 double LunarDayOf(int Year, int Month, int Day, double& Moment) {
+    // The new moons are scanned from the astronomers' year, which counts a year 0.
+    const int scanYear = Year < 0 ? Year + 1 : Year;
     // The years of the table's span: W of each step is the theory's instant.
-    const bool theory = Year >= -850 && Year <= 2101;
-    const double T = static_cast<double>((Year - 1899.5L) / 100);  // centuries from 1900
-    const int K = Floor32(Wrap32(std::int64_t{Year} - 1900) * 12.3685L);  // lunations since 1900
+    const bool theory = scanYear >= -850 && scanYear <= 2101;
+    const double T = static_cast<double>((scanYear - 1899.5L) / 100);  // centuries from 1900
+    const int K = Floor32(Wrap32(std::int64_t{scanYear} - 1900) * 12.3685L);  // lunations since 1900
     const long double t = T;
     const double P = static_cast<double>(LunationAngle(K, T, 0, 0.75933, 0.0002172, 1.55e-7) +
                                          K * 0.53058868L - 0.000837L * t + 8.0L / 24.0L + 0.5L);
@@ -45,7 +47,7 @@ double LunarDayOf(int Year, int Month, int Day, double& Moment) {
     double G1 = 0;  // time of day of that new moon
     double G2 = 0;  // time of day of that full moon
     double H = -1;  // scan step of the matched new moon
-    const int S = StandardDayNumber(Year, Month, Day);
+    const int S = ContinuousDayNumber(Year, Month, Day);
 
     // Steps -1, -0.5, ..., 13: whole steps are new moons, half steps full moons.
     for (int i = 0; i <= 28; ++i) {

@@ -13,11 +13,15 @@ namespace {
 
 int SeriesYear(int Year) { return Year > 0 ? Year : Year + 1; }  // the series counts a year 0: -1 -> 0, 0 -> 1
 
-// Term N of a series year from the theory, in seconds from 0:00 UTC+8 of day 0 of its January.
+// Term N of a series year from the theory, in seconds from 0:00 UTC+8 of day 0
+// of its January, on the days of the year as DayOfYearOf counts them: in 1582,
+// from the first day after the reform (standard day 577736), ten days more.
 bool TheoryTermSeconds(int y, int N, std::int64_t& Seconds) {
     std::int64_t ut;
     if (!TheoryTermInstant(24 * std::int64_t{y} + N - 1, ut)) return false;
-    Seconds = ut + 8 * 3600 - 86400 * std::int64_t{StandardDayNumber(y, 1, 0)};
+    const std::int64_t local = ut + 8 * 3600;
+    Seconds = local - 86400 * std::int64_t{StandardDayNumber(y, 1, 0)};
+    if (y == 1582 && local >= 86400 * std::int64_t{577736}) Seconds += 10 * 86400;
     return true;
 }
 
@@ -78,6 +82,12 @@ int JieQiOfDay(int Year, int Month, int Day) {
         if (JieQiMoment(Year, Index, m, d, h, mi) && m == Month && d == Day)
             return Index >= 2 ? Index - 2 : Index + 22;
     }
+    // The next year's 小寒, where it falls in this December (day 0 of January
+    // and before).
+    int m, d, h, mi;
+    if (Month == 12 && Day >= 1 && Day <= 31 && JieQiMoment(NextYear(Year), 0, m, d, h, mi) && m == 1 && d <= 0 &&
+        31 + d == Day)
+        return 22;
     return -1;
 }
 

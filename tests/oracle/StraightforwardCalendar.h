@@ -17,6 +17,9 @@ int DayOfYearOf(int Year, int Month, int Day);
 int CalendarDayNumber(int Year, int Month, int Day);
 int StandardDayNumber(int Year, int Month, int Day);
 bool DateOfStandardDayNumber(int Number, int& Year, int& Month, int& Day);
+// StandardDayNumber from year 0 on, CalendarDayNumber - 2 before: the days
+// counted without a break, which the moon is read at.
+int ContinuousDayNumber(int Year, int Month, int Day);
 long double JieQiDayOfYear(int Year, int N);
 bool JieQiMoment(int Year, int Index, int& Month, int& Day, int& Hour, int& Minute);
 int JieQiOfDay(int Year, int Month, int Day);
