@@ -83,10 +83,11 @@ std::string DayText(const TDayRule& Rule, const TNames& Names) {
 
 std::string DateTextOf(const TCivilDate& D) { return DateText(D.Year, D.Month, D.Day); }
 
-// A list's field: no tab or line break of the text's own.
+// A name as a list's field: a name holds no control character but the tab,
+// which would start another field.
 std::string Field(std::string Text) {
     std::replace(Text.begin(), Text.end(), '\t', ' ');
-    return Escaped(Text);
+    return Text;
 }
 
 std::string List(const TWords& Args, const TCliOptions& Options, const TCliContext& Context) {

@@ -249,7 +249,21 @@ const TUserDay* TDaysFile::Find(std::string_view Uid) const {
     return nullptr;
 }
 
+bool CanHold(const TUserDay& Day) {
+    const TDayRuleFault fault = CheckDayRule(Day.Rule);
+    return !Day.Uid.empty() && IsDayText(Day.Uid) && IsDayText(Day.Name) && IsDayText(Day.Note, true) &&
+           Day.RemindDaysBefore.value_or(0) >= 0 &&
+           (fault == TDayRuleFault::None || fault == TDayRuleFault::LeapNeverOccurs);
+}
+
 TUserDay TDaysFile::Completed(TUserDay Day, std::int64_t Stamp) const {
+    // A note's line breaks as iCalendar text has them: LF alone.
+    std::string note;
+    for (std::size_t i = 0; i < Day.Note.size(); ++i) {
+        if (Day.Note[i] != '\r') note += Day.Note[i];
+        else if (i + 1 == Day.Note.size() || Day.Note[i + 1] != '\n') note += '\n';
+    }
+    Day.Note = std::move(note);
     if (Day.First == TCivilDate{}) {
         const TCivilDate today = CivilDateOfStamp(Stamp);
         Day.First = FirstOccurrenceFrom(Day.Rule, today.Year).value_or(today);
@@ -276,7 +290,7 @@ TIcsNode TDaysFile::NewAlarm(const TUserDay& Day) const {
 std::string TDaysFile::Add(TUserDay Day, std::int64_t Stamp) {
     if (!CanChange()) return "";
     if (Day.Uid.empty()) Day.Uid = NewDayUid();
-    if (Find(Day.Uid) != nullptr) return "";
+    if (Find(Day.Uid) != nullptr || !CanHold(Day)) return "";
     Day = Completed(std::move(Day), Stamp);
 
     TIcsNode event = NewComponent("VEVENT");
@@ -297,7 +311,7 @@ std::string TDaysFile::Add(TUserDay Day, std::int64_t Stamp) {
 bool TDaysFile::Change(TUserDay Day, std::int64_t Stamp) {
     if (!CanChange()) return false;
     const auto found = std::find_if(days_.begin(), days_.end(), [&](const TUserDay& d) { return d.Uid == Day.Uid; });
-    if (found == days_.end()) return false;
+    if (found == days_.end() || !CanHold(Day)) return false;
     const std::size_t index = static_cast<std::size_t>(found - days_.begin());
     const TUserDay old = *found;
     // A new rule from the same bound: its first day from the same year on.

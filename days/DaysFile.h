@@ -62,7 +62,8 @@ public:
 
     // The changes, of a file that can be changed; Stamp (seconds since 1970
     // UTC) is the DTSTAMP they write. A day whose First is {} gets the first
-    // occurrence from 1 January of Stamp's year.
+    // occurrence from 1 January of Stamp's year. A day the file could not
+    // read back is refused (CanHold).
     // Adds the day, under a new UID when its own is empty: the UID, or ""
     // when the file cannot be changed or holds that UID already.
     std::string Add(TUserDay Day, std::int64_t Stamp);
@@ -85,6 +86,12 @@ private:
     std::vector<std::size_t> events_;  // each day's VEVENT among the calendar's children
     TDaysProblem problem_;
 };
+
+// Whether the file can hold the day as it is: a rule of a month 1..12 and
+// a day of it (a leap month that never occurs falls in the ordinary one), a
+// UID, name and note that IsDayText takes (a note may break lines), and a
+// reminder not after the day.
+bool CanHold(const TUserDay& Day);
 
 // A new UID for a day: a random UUID ("0b7e4c1a-3f52-4e0c-9a55-52d0c8d3e2a1").
 std::string NewDayUid();

@@ -401,6 +401,28 @@ TEST(DaysFile, ANewRuleMovesItsStartAndLinesFollowTheFile) {
     EXPECT_FALSE(file.Remove("none"));
 }
 
+// A day the file could not read back is refused before it is written.
+TEST(DaysFile, RefusesADayItCouldNotReadBack) {
+    TDaysFile file;
+    EXPECT_EQ(file.Add(Day("", "two\nlines", {L, 8, 15}), kStamp), "");
+    EXPECT_EQ(file.Add(Day("", "x", {L, 8, 31}), kStamp), "");
+    EXPECT_EQ(file.Add(Day("", "x", {G, 6, 1, true}), kStamp), "");
+    EXPECT_EQ(file.Add(Day("", "x", {L, 8, 15}, -1), kStamp), "");
+    EXPECT_EQ(file.Add(Day("a\tb\x01", "x", {L, 8, 15}), kStamp), "");
+    EXPECT_EQ(file.Add(Day("", "\xff", {L, 8, 15}), kStamp), "");
+    EXPECT_TRUE(file.Days().empty());
+    EXPECT_EQ(file.Text(), TDaysFile().Text());
+    // A leap month that never occurs falls in the ordinary one; a note's CR LF is a line break.
+    ASSERT_EQ(file.Add(Day("a", "x", {L, 12, 1, true}, {}, "one\r\ntwo\rthree"), kStamp), "a");
+    EXPECT_EQ(file.Days()[0].Note, "one\ntwo\nthree");
+    EXPECT_EQ(TDaysFile::Read(file.Text()).Days(), file.Days());
+    TUserDay changed = file.Days()[0];
+    changed.Name = "";
+    EXPECT_TRUE(file.Change(changed, kStamp));  // a day may have no name
+    changed.Rule.Day = 0;
+    EXPECT_FALSE(file.Change(changed, kStamp));
+}
+
 TEST(DaysFile, AnEmptyFileIsACalendarStillToBeWrittenAndUidsAreNew) {
     const TDaysFile empty = TDaysFile::Read("");
     EXPECT_FALSE(empty.Problem());
