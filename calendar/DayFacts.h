@@ -25,9 +25,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "calendar/CnCalendar.h"
 #include "calendar/Holiday.h"
+#include "calendar/OwnDay.h"
 
 // The further signs of a day that the report and the today panel show.
 struct TDaySigns {
@@ -65,6 +67,10 @@ struct TDayFacts {
     // (the schedule is data): DayFactsOf leaves it Unknown, and a view with a
     // holiday calendar at hand fills it in.
     THolidayStatus Holiday;
+    // The user's own days that fall on the day, in the order of their file.
+    // Data as well: DayFactsOf leaves it empty, and a view with the user's
+    // days at hand fills it in (days/UserDayCalendar.h).
+    std::vector<TOwnDay> OwnDays;
 
     bool NeverWas() const { return Kind == TCalendarKind::Gap; }
 };

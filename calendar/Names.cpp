@@ -60,6 +60,7 @@ struct TNames::TTables {
     std::string MarkedLunarPattern;      // {0} a lunar date, with or without its year
     std::string CivilDatePattern;        // {0} year, {1} month, {2} day, {3} the month's name
     std::string CivilMonthPattern;       // {0} year, {1} month, {2} the month's name
+    std::string CivilMonthDayPattern;    // {0} month, {1} day, {2} the month's name
     std::string DateWeekdayPattern;      // {0} date, {1} weekday
     std::string DayOfGanZhiPattern;      // {0} Gan-Zhi
     std::string GanZhiAnimalPattern;     // {0} Gan-Zhi, {1} animal
@@ -165,6 +166,7 @@ void SetChineseWords(TNames::TTables& t) {
     t.LunarDateYearPattern = "{0}{1}";
     t.CivilDatePattern = "{0}年{1}月{2}日";
     t.CivilMonthPattern = "{0}年{1}月";
+    t.CivilMonthDayPattern = "{0}月{1}日";
     t.DateWeekdayPattern = "{0} {1}";
     t.DayOfGanZhiPattern = "{0}日";
     t.GanZhiAnimalPattern = "{0} ({1})";
@@ -359,6 +361,7 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
     t.MarkedLunarPattern = "Lunar calendar: {0}";
     t.CivilDatePattern = "{2} {3} {0}";
     t.CivilMonthPattern = "{2} {0}";
+    t.CivilMonthDayPattern = "{1} {2}";
     t.DateWeekdayPattern = "{1}, {0}";
     t.DayOfGanZhiPattern = "Day {0}";
     t.GanZhiAnimalPattern = "{0}, {1}";
@@ -459,6 +462,11 @@ std::string TNames::LunarDateInFull(const TLunarDate& D) const {
 std::string TNames::CivilDate(const TCivilDate& D) const {
     const std::string& month = D.Month >= 1 && D.Month <= 12 ? Lookup(t_.CivilMonths, D.Month - 1) : EmptyText;
     return Fill(t_.CivilDatePattern, {std::to_string(D.Year), std::to_string(D.Month), std::to_string(D.Day), month});
+}
+
+std::string TNames::CivilMonthDay(int Month, int Day) const {
+    const std::string& name = Month >= 1 && Month <= 12 ? Lookup(t_.CivilMonths, Month - 1) : EmptyText;
+    return Fill(t_.CivilMonthDayPattern, {std::to_string(Month), std::to_string(Day), name});
 }
 
 std::string TNames::CivilMonth(int Year, int Month) const {

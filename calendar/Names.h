@@ -141,6 +141,7 @@ public:
     // Phrases of a day's description.
     std::string CivilDate(const TCivilDate& Date) const;     // "2025年10月6日", "6 October 2025"
     std::string CivilMonth(int Year, int Month) const;       // "2025年10月", "October 2025"
+    std::string CivilMonthDay(int Month, int Day) const;     // "2月29日", "29 February": a day of every year
     std::string WeekdayName(int Weekday) const;              // "星期一", "Monday"; empty out of range
     // The date and its weekday: "2025年10月6日 星期一", "Monday, 6 October 2025".
     std::string DateAndWeekday(const TCivilDate& Date, int Weekday) const;

@@ -24,8 +24,9 @@ extern const TCommand TodayCommand;
 extern const TCommand IcsCommand;
 extern const TCommand HolidaysCommand;
 extern const TCommand WorkdayCommand;
+extern const TCommand DaysCommand;
 
-extern const std::array<const TCommand*, 11> Commands;
+extern const std::array<const TCommand*, 12> Commands;
 
 const TCommand* FindCommand(std::string_view Name);
 

@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "cli/ArgumentText.h"
+#include "cli/CliDays.h"
 #include "cli/CliHolidays.h"
 #include "cli/CliLanguage.h"
 #include "cli/Commands.h"
 #include "cli/IcsFeed.h"
+#include "cli/LunarAnniversary.h"
 #include "holidays/HolidaySources.h"
 
 namespace {
@@ -19,8 +21,8 @@ constexpr const char* kDescription = CLI_TEXT(
     "\n"
     "  yuelin-cli ics --years 2025-2030 --anniversary L4-10:阿公生日 > yuelin.ics\n"
     "\n"
-    "Without --festivals, --terms, --lunar-days, --anniversary or --holidays the\n"
-    "file holds the festivals and the terms.\n"
+    "Without --festivals, --terms, --lunar-days, --anniversary, --mine or\n"
+    "--holidays the file holds the festivals and the terms.\n"
     "\n"
     "An anniversary gives one all-day event for every lunar year whose date falls\n"
     "in the years asked for:\n"
@@ -31,6 +33,11 @@ constexpr const char* kDescription = CLI_TEXT(
     "    years that have a leap month of that number.\n"
     "Calendars cannot repeat an event by the lunar calendar themselves (RFC 7529's\n"
     "RSCALE, which most ignore), so each year's date is written out.\n"
+    "\n"
+    "--mine adds the days kept with 'yuelin-cli days' (lunar or Gregorian, from\n"
+    "the year each was added in) the same way, each with its note and its\n"
+    "reminder; a day given by --anniversary too is written once, with the same\n"
+    "UID. A file of days that cannot be read wholly is refused (exit status 2).\n"
     "\n"
     "--holidays adds the official schedule of days off, from the files the window\n"
     "reads for the region:\n"
@@ -59,6 +66,9 @@ constexpr TOptionSpec kOptions[] = {
     {"--anniversary", "M-D:NAME",
      CLI_TEXT("a lunar birthday or memorial day, NAME on lunar month M (1..12, L or 閏 before it for a leap month), "
               "day D (1..30); may be given again for more")},
+    {"--mine", nullptr,
+     CLI_TEXT("your own days, kept with 'yuelin-cli days', all day on each of their dates, with their reminders")},
+    DaysFileOption,
     {"--holidays", nullptr,
      CLI_TEXT("the official days off, a block of them as one event, and the make-up working days")},
     {"--simplified", nullptr,
@@ -150,22 +160,44 @@ TCliWriter Ics(const TWords& Args, const TCliOptions& Options, const TCliContext
         request.FirstYear = year;
         request.LastYear = year == MaxFestivalYear ? year : year + 1;
     }
+    // A day is written once, however often it is given: the same rule and name
+    // make the same UIDs.
+    const auto add = [&](TUserDay Day) {
+        const auto same = [&](const TUserDay& d) { return d.Rule == Day.Rule && d.Name == Day.Name; };
+        if (std::none_of(request.Anniversaries.begin(), request.Anniversaries.end(), same))
+            request.Anniversaries.push_back(std::move(Day));
+    };
+    std::vector<TUserDay> anniversaries;
     for (const std::string& spec : Options.ValuesOf("--anniversary")) {
         TAnniversary a = ParseAnniversary(spec);
-        if (std::find(request.Anniversaries.begin(), request.Anniversaries.end(), a) == request.Anniversaries.end())
-            request.Anniversaries.push_back(std::move(a));
+        anniversaries.emplace_back();
+        anniversaries.back().Rule = a.Rule;
+        anniversaries.back().Name = std::move(a.Name);
     }
     request.Festivals = Options.Has("--festivals");
     request.Terms = Options.Has("--terms");
     request.LunarDays = Options.Has("--lunar-days");
-    const bool holidays = Options.Has("--holidays");
-    if (!request.Festivals && !request.Terms && !request.LunarDays && request.Anniversaries.empty() && !holidays)
+    const bool holidays = Options.Has("--holidays"), mine = Options.Has("--mine");
+    if (!mine && Options.Has("--file")) throw ECliInputError(Msg("--file goes with --mine"));
+    if (!request.Festivals && !request.Terms && !request.LunarDays && anniversaries.empty() && !holidays && !mine)
         request.Festivals = request.Terms = true;
     const TCliLanguage language = CliLanguageOf(Options, Context.Language);
     request.Language = language.Words;
     request.Stamp = StampOf(Context);
     // Read last, once every word is known good, so that bad input notes nothing.
     if (holidays) CliHolidayEnvironment(Options, Context);  // a bad --region is bad input
+    // A stored day comes first: given by --anniversary too, it keeps its note and reminder.
+    if (mine) {
+        const TCliDays days = LoadCliDays(Options, Context);
+        for (const TUserDay& day : days.Load.File.Days()) add(day);
+        if (days.Load.File.Days().empty())
+            Warnings += "yuelin-cli: ics: " +
+                        Msg("no days of your own in %1 (add one with 'yuelin-cli days add')",
+                            {Escaped(days.Place.File.string())})
+                            .In(language.Messages) +
+                        "\n";
+    }
+    for (TUserDay& day : anniversaries) add(std::move(day));
     std::shared_ptr<const THolidayCalendar> schedule;
     if (holidays) {
         schedule = LoadSchedule(request, request.Region, Options, Context, Warnings, language.Messages);

@@ -9,6 +9,7 @@
 #include "platform/DateTime.h"
 #include "cli/CliText.h"
 #include "cli/IcsContentLine.h"
+#include "days/DayOccurrences.h"
 
 namespace {
 
@@ -108,27 +109,37 @@ private:
         Line(stamp_);
     }
 
-    // Summary is the calendar's words, in the feed's language, unless it is a user's own.
+    // Summary is the calendar's words, in the feed's language, unless it is a
+    // user's own; so is the description unless a user's note is in it.
     void End(const std::string& Summary, const std::string& Description, const std::string& Category,
-             bool OwnWords = true) {
+             bool OwnWords = true, bool OwnDescription = true, const TUserDay* Reminded = nullptr) {
         Line("SUMMARY" + (OwnWords ? language_ : std::string()) + ":" + IcsText(Summary));
-        if (!Description.empty()) Line("DESCRIPTION" + language_ + ":" + IcsText(Description));
+        if (!Description.empty())
+            Line("DESCRIPTION" + (OwnDescription ? language_ : std::string()) + ":" + IcsText(Description));
         Line("CATEGORIES:" + IcsText(Category));
         Line("TRANSP:TRANSPARENT");
+        if (Reminded != nullptr && Reminded->RemindDaysBefore) {
+            const int days = *Reminded->RemindDaysBefore;
+            Line("BEGIN:VALARM");
+            Line("ACTION:DISPLAY");
+            Line("DESCRIPTION:" + IcsText(Reminded->Name));
+            Line(days == 0 ? std::string("TRIGGER:PT0S") : "TRIGGER:-P" + std::to_string(days) + "D");
+            Line("END:VALARM");
+        }
         Line("END:VEVENT");
     }
 
     // An all-day event of Days days from day Number, whose Gregorian date is Date.
     void AllDay(const std::string& Kind, const std::string& Key, std::int64_t Number, const TGregorianDate& Date,
                 const std::string& Summary, const std::string& Description, const std::string& Category, int Days = 1,
-                bool OwnWords = true) {
+                bool OwnWords = true, bool OwnDescription = true, const TUserDay* Reminded = nullptr) {
         TGregorianDate next;
         if (!GregorianDateOf(Number + Days, next)) return;
         const std::string date = DateDigits(Date);
         Begin(Kind + "-" + date + (Key.empty() ? "" : "-" + Key));
         Line("DTSTART;VALUE=DATE:" + date);
         Line("DTEND;VALUE=DATE:" + DateDigits(next));
-        End(Summary, Description, Category, OwnWords);
+        End(Summary, Description, Category, OwnWords, OwnDescription, Reminded);
     }
 
     // A term: an instant, in UTC; its UID carries the day the calendar marks.
@@ -148,12 +159,14 @@ private:
     }
 
     void Anniversary(const TDated& A, int Year, int Month, int Day, const TGregorianDate& Date) {
-        const TAnniversary& a = request_.Anniversaries[static_cast<std::size_t>(A.Index)];
-        std::string lunar;
-        if (const std::optional<TLunarDate> L = LunarDateOf(TCivilDate{Year, Month, Day}))
-            lunar = names_.MarkedLunarDate(*L);
-        AllDay("anniversary", AnniversaryDateKey(a) + "-" + NameHash(a.Name), A.Number, Date, a.Name, lunar,
-               names_.EventKind(TEventKind::Anniversary), 1, false);
+        const TUserDay& a = request_.Anniversaries[static_cast<std::size_t>(A.Index)];
+        std::string description;
+        if (a.Rule.Calendar == TDayCalendar::Lunar)
+            if (const std::optional<TLunarDate> L = LunarDateOf(TCivilDate{Year, Month, Day}))
+                description = names_.MarkedLunarDate(*L);
+        if (!a.Note.empty()) description += (description.empty() ? "" : "\n") + a.Note;
+        AllDay("anniversary", DayRuleKey(a.Rule) + "-" + NameHash(a.Name), A.Number, Date, a.Name, description,
+               names_.EventKind(TEventKind::Anniversary), 1, false, a.Note.empty(), &a);
     }
 
     // The schedule's blocks that start in Year, in day order, and in the
@@ -203,7 +216,7 @@ private:
                 else if (m.Month == 12 && m.Day > 31)
                     number = StandardDayNumber(TermYear, 12, 31) + m.Day - 31;
                 else if (CalendarKindOf(TermYear, m.Month, m.Day) == TCalendarKind::Gap)
-                    return;  // no term falls on a day that never was; none is shown there
+                    return;  // 1582's 霜降 lands on a day that never was; the month calendar shows none either
                 else
                     number = StandardDayNumber(TermYear, m.Month, m.Day);
                 if (number >= First && number <= Last)
@@ -213,14 +226,9 @@ private:
             for (int index = 0; index < SolarTermCount; ++index) add(Year, TermOfIndex(index));
             add(NextYear(Year), TSolarTerm::XiaoHan);
         }
-        // Lunar year Y begins in civil year Y (in the December before in 9..23)
-        // and ends in Y + 1; there is no lunar year 0.
         for (std::size_t i = 0; i < request_.Anniversaries.size(); ++i)
-            for (int lunarYear : {PreviousYear(Year), Year, NextYear(Year)}) {
-                TCivilDate date;
-                if (AnniversaryDate(request_.Anniversaries[i], lunarYear, date) && date.Year == Year)
-                    dated.push_back({StandardDayNumber(date.Year, date.Month, date.Day), -1, static_cast<int>(i)});
-            }
+            for (const TCivilDate& date : OccurrencesInYear(request_.Anniversaries[i], Year))
+                dated.push_back({StandardDayNumber(date.Year, date.Month, date.Day), -1, static_cast<int>(i)});
         std::stable_sort(dated.begin(), dated.end(), [](const TDated& a, const TDated& b) {
             return a.Number != b.Number ? a.Number < b.Number : (a.Minute >= 0) > (b.Minute >= 0);
         });

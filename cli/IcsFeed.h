@@ -1,5 +1,6 @@
 // IcsFeed: the calendar's festivals, solar terms, lunar days and a user's
-// lunar anniversaries as one iCalendar file (RFC 5545), written as a stream.
+// own days (lunar or Gregorian anniversaries) as one iCalendar file (RFC
+// 5545), written as a stream.
 //
 // The events come day by day through the years asked for. Each one:
 // - has a UID made of its kind, its date and its key, the same on every run
@@ -14,6 +15,13 @@
 // - lasts all day (DTSTART;VALUE=DATE and DTEND the next day), except a
 //   term: an instant at its minute in UTC, with "北京時間 HH:MM" (UTC+8) as
 //   its DESCRIPTION.
+// A user's day is one all-day event on each of its dates (days/DayOccurrences.h),
+// named as the user wrote it, its UID made of its key and its name
+// ("anniversary-20250725-L6-1-df1c2f8a7556c46b@yuelin"), so that the same day
+// given by --anniversary or kept in the user's file is the same event. A lunar
+// day's DESCRIPTION is the lunar date it falls on, then its note; a reminder
+// becomes a VALARM of TRIGGER -PnD.
+//
 // Dates are Gregorian, as iCalendar counts: a date of the calendar before the
 // reform of 1582 (Julian) is written as the Gregorian date of that day, and
 // the two days of year 1 that fall before Gregorian year 1 are left out.
@@ -38,7 +46,7 @@
 #include <vector>
 
 #include "calendar/Language.h"
-#include "cli/LunarAnniversary.h"
+#include "days/UserDay.h"
 #include "holidays/HolidayCalendar.h"
 
 struct TIcsRequest {
@@ -46,7 +54,9 @@ struct TIcsRequest {
     bool Festivals = false;
     bool Terms = false;
     bool LunarDays = false;
-    std::vector<TAnniversary> Anniversaries;  // none twice
+    // The user's days (--anniversary's without First, note or reminder); none
+    // with the rule and name of another.
+    std::vector<TUserDay> Anniversaries;
     TLanguage Language = TLanguage::Traditional;  // of the calendar's words
     const THolidayCalendar* Holidays = nullptr;  // the official schedule's days off and make-up days, if wanted
     std::string Region;                          // the schedule's region, for its events' UIDs: "cn"

@@ -106,6 +106,27 @@ std::string HolidaysJson(const std::vector<std::pair<TCivilDate, THolidayStatus>
     return Indented(list);
 }
 
+std::string DaysJson(const std::vector<TDaysListEntry>& Days) {
+    TJson list = TJson::array();
+    for (const TDaysListEntry& e : Days) {
+        const TUserDay& d = e.Day;
+        list.push_back({{"uid", d.Uid},
+                        {"name", d.Name},
+                        {"calendar", d.Rule.Calendar == TDayCalendar::Lunar ? "lunar" : "gregorian"},
+                        {"month", d.Rule.Month},
+                        {"day", d.Rule.Day},
+                        {"leap", d.Rule.IsLeap},
+                        {"key", DayRuleKey(d.Rule)},
+                        {"text", e.Text},
+                        {"remind", d.RemindDaysBefore ? TJson(*d.RemindDaysBefore) : TJson(nullptr)},
+                        {"note", d.Note.empty() ? TJson(nullptr) : TJson(d.Note)},
+                        {"first", DateText(d.First.Year, d.First.Month, d.First.Day)},
+                        {"next", e.Next ? TJson(DateText(e.Next->Year, e.Next->Month, e.Next->Day)) : TJson(nullptr)},
+                        {"days_until", e.Next ? TJson(e.DaysUntil) : TJson(nullptr)}});
+    }
+    return Indented(list);
+}
+
 std::string ReportJson(int Year, int Month, int Day, int Hour, const std::vector<std::string>& Lines) {
     TJson lines = TJson::array();
     for (const std::string& line : Lines)

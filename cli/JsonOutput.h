@@ -14,6 +14,9 @@
 //   TermsJson(YearTerms(2020))[22] -> {"name": "大雪", "index": 20, "date": "2020-12-07", "time": "00:09"}
 //   TermsJson(YearTerms(2020), NamesOf(TLanguage::English))[22] -> {"name": "Major Snow", "index": 20, ...}
 //   HolidaysJson(calendar.NoticeDays(2026))[0] -> {"date": "2026-01-01", "status": "off", "holiday": "元旦", "index": 0}
+//   DaysJson(entries)[0] -> {"uid": "...", "name": "媽媽生日", "calendar": "lunar", "month": 8, "day": 15,
+//       "leap": false, "key": "8-15", "text": "八月十五", "remind": 3, "note": null, "first": "2025-10-06",
+//       "next": "2025-10-06", "days_until": 0}
 //
 // A day's "holiday" (lunar, today, festivals) is its status in the official
 // schedule, {"status": "off" | "work", "name": "國慶節", "index": 6}, or null for an
@@ -22,6 +25,7 @@
 //       -> {"text":"八月十五 中秋節","tooltip":"2025年10月6日 星期一\n...","class":"festival"}
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +33,16 @@
 #include "calendar/DayFacts.h"
 #include "calendar/Names.h"
 #include "cli/YearEvents.h"
+#include "days/UserDay.h"
 #include "holidays/HolidayCalendar.h"
+
+// A user's day as `days list` shows it.
+struct TDaysListEntry {
+    TUserDay Day;
+    std::string Text;                // the day of every year in words: "閏六月初一", "2月29日"
+    std::optional<TCivilDate> Next;  // its next date; none past the lunar table
+    int DaysUntil = -1;              // from today to Next
+};
 
 // The day's facts, its status in the schedule and its description (the
 // tooltip's text, one fact a line).
@@ -44,5 +57,8 @@ std::string HolidaysJson(const std::vector<std::pair<TCivilDate, THolidayStatus>
                          const TNames& Names = NamesOf());
 // Lines as the report makes them; the first one's trailing carriage return,
 // kept in the plain output for the window's sake, is no part of a JSON line.
+// The user's days: the calendar, month, day, leap and key say the day in every
+// language, the text in the list's.
+std::string DaysJson(const std::vector<TDaysListEntry>& Days);
 std::string ReportJson(int Year, int Month, int Day, int Hour, const std::vector<std::string>& Lines);
 std::string WaybarJson(const std::string& Text, const std::string& Tooltip, const std::string& Class);

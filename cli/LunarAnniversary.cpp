@@ -1,20 +1,37 @@
 #include "cli/LunarAnniversary.h"
 
-#include "calendar/CnCalendar.h"
 #include "cli/ArgumentText.h"
-#include "calendar/LunarDate.h"
 #include "cli/Utf8.h"
 
 namespace {
 
 constexpr std::string_view kLeapSign = "閏";
 
-// A number in Min..Max; OutOfRange names it in the error.
-int Number(std::string_view Digits, int Min, int Max, const char* OutOfRange, std::string_view Spec) {
+// A number in Min..Max; OutOfRange names it in the error, NotASpec the whole word.
+int Number(std::string_view Digits, int Min, int Max, const char* OutOfRange, const TCliText& NotASpec) {
     long long v;
-    if (!ReadNumber(Digits, false, v))
-        throw ECliInputError(Msg("anniversary %1 is not M-D:NAME (e.g. L4-10:阿公生日)", {Quoted(Spec)}));
+    if (!ReadNumber(Digits, false, v)) throw ECliInputError(NotASpec);
     return static_cast<int>(ParseNumber(Digits, Min, Max, OutOfRange, ""));
+}
+
+// Takes an L or 閏 off the front of Date.
+bool TakeLeapSign(std::string_view& Date) {
+    if (Date.starts_with('L') || Date.starts_with('l')) {
+        Date.remove_prefix(1);
+        return true;
+    }
+    if (Date.starts_with(kLeapSign)) {
+        Date.remove_prefix(kLeapSign.size());
+        return true;
+    }
+    return false;
+}
+
+std::string_view Before(std::string_view Text, char Sign) { return Text.substr(0, Text.find(Sign)); }
+
+std::string_view After(std::string_view Text, char Sign) {
+    const std::size_t at = Text.find(Sign);
+    return at == std::string_view::npos ? std::string_view() : Text.substr(at + 1);
 }
 
 }  // namespace
@@ -26,37 +43,35 @@ TAnniversary ParseAnniversary(std::string_view Spec) {
     std::string_view date = Spec.substr(0, colon);
     TAnniversary a;
     a.Name = Spec.substr(colon + 1);
-    if (date.starts_with('L') || date.starts_with('l')) {
-        a.IsLeap = true;
-        date.remove_prefix(1);
-    } else if (date.starts_with(kLeapSign)) {
-        a.IsLeap = true;
-        date.remove_prefix(kLeapSign.size());
-    }
-    const std::size_t dash = date.find('-');
-    a.Month = Number(date.substr(0, dash), 1, 12, CLI_TEXT("anniversary month %1 is outside %2..%3"), Spec);
-    a.Day = Number(dash == std::string_view::npos ? std::string_view() : date.substr(dash + 1), 1, 30,
-                   CLI_TEXT("anniversary day %1 is outside %2..%3"), Spec);
+    a.Rule.IsLeap = TakeLeapSign(date);
+    const TCliText notASpec = Msg("anniversary %1 is not M-D:NAME (e.g. L4-10:阿公生日)", {Quoted(Spec)});
+    a.Rule.Month = Number(Before(date, '-'), 1, 12, CLI_TEXT("anniversary month %1 is outside %2..%3"), notASpec);
+    a.Rule.Day = Number(After(date, '-'), 1, 30, CLI_TEXT("anniversary day %1 is outside %2..%3"), notASpec);
     if (a.Name.empty()) throw ECliInputError(Msg("anniversary %1 has no name after its ':'", {Quoted(Spec)}));
     if (!IsUtf8(a.Name))
         throw ECliInputError(Msg("the name of anniversary %1 is not UTF-8 text", {AnniversaryDateKey(a)}));
     return a;
 }
 
-std::string AnniversaryDateKey(const TAnniversary& A) {
-    std::string key = A.IsLeap ? "L" : "";
-    key += std::to_string(A.Month);
-    key += '-';
-    key += std::to_string(A.Day);
-    return key;
-}
+std::string AnniversaryDateKey(const TAnniversary& A) { return DayRuleKey(A.Rule); }
 
-bool AnniversaryDate(const TAnniversary& A, int LunarYear, TCivilDate& Date) {
-    const bool leap = A.IsLeap && LeapMonthOrZero(LunarYear) == A.Month;
-    // Day 30 of a month of 29 days falls on the 29th.
-    std::optional<TCivilDate> found = CivilDateOfLunar({LunarYear, A.Month, A.Day, leap});
-    if (!found && A.Day == 30) found = CivilDateOfLunar({LunarYear, A.Month, 29, leap});
-    if (!found) return false;
-    Date = *found;
-    return true;
+TDayRule ParseDayRule(std::string_view Text, TDayCalendar Calendar) {
+    TDayRule rule;
+    rule.Calendar = Calendar;
+    std::string_view date = Text;
+    const bool lunar = Calendar == TDayCalendar::Lunar;
+    rule.IsLeap = lunar && TakeLeapSign(date);
+    const TCliText notADay = lunar ? Msg("%1 is not a lunar day: expected [L|閏]M-D (e.g. 8-15, L6-1)", {Quoted(Text)})
+                                   : Msg("%1 is not a day of the year: expected M-D (e.g. 2-29)", {Quoted(Text)});
+    if (date.find('-') == std::string_view::npos) throw ECliInputError(notADay);
+    rule.Month = Number(Before(date, '-'), 1, 12, CLI_TEXT("month %1 is outside %2..%3"), notADay);
+    // A lunar month has at most 30 days; a Gregorian one those of a leap year.
+    constexpr int kLongest[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    rule.Day = Number(After(date, '-'), 1, lunar ? 30 : kLongest[rule.Month - 1], CLI_TEXT("day %1 is outside %2..%3"),
+                      notADay);
+    if (CheckDayRule(rule) == TDayRuleFault::LeapNeverOccurs)
+        throw ECliInputError(Msg("no lunar year of %1..%2 has a leap month %3",
+                                 {std::to_string(FirstKeptLunarYear), std::to_string(LastKeptLunarYear),
+                                  std::to_string(rule.Month)}));
+    return rule;
 }

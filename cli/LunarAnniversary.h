@@ -1,27 +1,24 @@
-// LunarAnniversary: a birthday or memorial day kept on a lunar date, and the
-// civil day it falls on in each lunar year.
+// LunarAnniversary: a birthday or memorial day as the command line writes it:
+// a lunar month and day, M-D with L or 閏 before M for a leap month, or a
+// Gregorian M-D; for the feed's --anniversary, M-D:NAME. The days it falls on
+// are the days library's (days/DayOccurrences.h).
 //
-// Written M-D:NAME, with L or 閏 before M for a leap month. In a lunar year:
-// - day 30 in a month that has only 29 days falls on the 29th;
-// - a leap-month anniversary falls in the ordinary month of the same number
-//   in years without that leap month;
-// - an ordinary-month anniversary always stays in the ordinary month.
-//
-//   ParseAnniversary("L4-10:阿公生日") -> {4, 10, leap, "阿公生日"}
+//   ParseAnniversary("L4-10:阿公生日") -> {{Lunar, 4, 10, leap}, "阿公生日"}
 //   ParseAnniversary("13-1:x")         throws "anniversary month 13 is outside 1..12"
-//   AnniversaryDate({2, 1, leap}, 2023, d) -> true, 2023-03-22 (閏二月初一)
-//   AnniversaryDate({2, 1, leap}, 2024, d) -> true, 2024-03-10 (二月初一: 2024 has no 閏二月)
-//   AnniversaryDate({3, 30}, 2023, d)      -> true, 2023-05-18 (三月廿九: 2023's 三月 has 29 days)
+//   ParseDayRule("閏6-1", Lunar)        -> {Lunar, 6, 1, leap}
+//   ParseDayRule("2-30", Gregorian)    throws "day 30 is outside 1..29"
+//   ParseDayRule("L12-1", Lunar)       throws "no lunar year of 1900..2100 has a leap 12th month"
+//   AnniversaryDateKey({{Lunar, 4, 10, leap}, "x"}) -> "L4-10"
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "cli/CliArguments.h"
+#include "days/UserDay.h"
 
 struct TAnniversary {
-    int Month = 1, Day = 1;
-    bool IsLeap = false;
+    TDayRule Rule;     // a lunar one
     std::string Name;  // as the user wrote it (UTF-8)
 
     bool operator==(const TAnniversary&) const = default;
@@ -34,6 +31,7 @@ TAnniversary ParseAnniversary(std::string_view Spec);
 // "L4-10" for the leap fourth month's tenth day, "8-15" for an ordinary month.
 std::string AnniversaryDateKey(const TAnniversary& Anniversary);
 
-// The civil date (as the calendar numbers it) of the anniversary in a lunar
-// year of the table; false when that year has no such day.
-bool AnniversaryDate(const TAnniversary& Anniversary, int LunarYear, TCivilDate& Date);
+// A day as `days add` takes it: [L|閏]M-D of the lunar calendar, or M-D of the
+// Gregorian one. Throws ECliInputError for a word that is none, a month or
+// day out of range, or a leap month that no lunar year of 1900..2100 has.
+TDayRule ParseDayRule(std::string_view Text, TDayCalendar Calendar);

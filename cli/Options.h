@@ -52,6 +52,12 @@ inline constexpr TOptionSpec LangOption = {
     CLI_TEXT("the language, zh-Hant (Traditional Chinese), zh-Hans (Simplified Chinese) or en (English), instead "
              "of the one LANGUAGE, LC_ALL, LC_MESSAGES or LANG names")};
 
+// The user's file of days, declared once for every command that reads it.
+inline constexpr TOptionSpec DaysFileOption = {
+    "--file", "PATH",
+    CLI_TEXT("the file of days to read and change instead of $XDG_DATA_HOME/yuelin/days.ics "
+             "(~/.local/share/yuelin/days.ics); its folder must exist")};
+
 // The options given to a command, in the order given; a repeated option
 // keeps every value.
 struct TCliOptions {

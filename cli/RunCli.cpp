@@ -32,17 +32,18 @@ std::string Usage(TLanguage Language) {
         usage += ListEntry(synopsis, Translated(Language, c->Summary), kSummaryColumn, kUsageWidth);
     }
     usage += Msg("\n"
-                 "report, terms, moons, lunar, solar, festivals, today and holidays print JSON\n"
-                 "with --json, which may also stand before the command, as may --region CODE\n"
-                 "(the region of the schedule of days off: cn, ..., or none) and --lang TAG\n"
-                 "(zh-Hant, zh-Hans or en; else LANGUAGE, LC_ALL, LC_MESSAGES or LANG chooses).\n"
-                 "Options may stand anywhere among a command's arguments; after -- every word\n"
-                 "is an argument. 'yuelin-cli COMMAND --help' tells more of each. Dates are of\n"
-                 "the years 1..9999, Julian up to 1582-10-04 and Gregorian from 1582-10-15;\n"
-                 "lunar dates of the years -849..2100. Output is UTF-8.\n"
+                 "report, terms, moons, lunar, solar, festivals, today, holidays and days list\n"
+                 "print JSON with --json, which may also stand before the command, as may\n"
+                 "--region CODE (the region of the schedule of days off: cn, ..., or none) and\n"
+                 "--lang TAG (zh-Hant, zh-Hans or en; else LANGUAGE, LC_ALL, LC_MESSAGES or\n"
+                 "LANG chooses). Options may stand anywhere among a command's arguments; after\n"
+                 "-- every word is an argument. 'yuelin-cli COMMAND --help' tells more of each.\n"
+                 "Dates are of the years 1..9999, Julian up to 1582-10-04 and Gregorian from\n"
+                 "1582-10-15; lunar dates of the years -849..2100. Output is UTF-8.\n"
                  "\n"
-                 "Exit status: 0 done; 2 bad input (one line on stderr, nothing on stdout);\n"
-                 "1 the output or an imported file could not be written; workday: 1 a day off.\n")
+                 "Exit status: 0 done; 2 bad input, or a file of days that cannot be read (one\n"
+                 "line on stderr, nothing on stdout); 1 the output, an imported file or the file\n"
+                 "of days could not be read or written; workday: 1 a day off.\n")
                  .In(Language);
     return usage;
 }

@@ -15,9 +15,10 @@
 //   ics [--years FIRST[-LAST]] ...      an iCalendar feed of festivals, terms, lunar days, anniversaries, days off
 //   holidays [YYYY | --next]            the official schedule of days off (--import FILE adds a year)
 //   workday [YYYY-MM-DD]                whether a day is a working day, as the exit status
+//   days list | add ... | remove ...    the user's own days, kept in their file (days/DaysStore.h)
 //
-// report, terms, moons, lunar, solar, festivals, today and holidays print a JSON
-// document with --json, which may also stand before the command (yuelin-cli
+// report, terms, moons, lunar, solar, festivals, today, holidays and days list
+// print a JSON document with --json, which may also stand before the command (yuelin-cli
 // --json lunar ...), as may --region and --lang.
 //
 // Every command takes --lang TAG (zh-Hant, zh-Hans, en), which may also stand
@@ -26,12 +27,14 @@
 // help and the messages follow it; JSON keys and machine fields do not.
 //
 // RunCli either succeeds with the whole output (or its writer), or fails with
-// one line of error and no output at all. Exit statuses: 0 done, 2 bad input,
-// 1 a file that could not be written; workday answers 1 for a day off. An answer may come with warnings for
+// one line of error and no output at all. Exit statuses: 0 done, 2 bad input
+// (a file of days that cannot be read wholly too), 1 a file that could not be
+// read or written; workday answers 1 for a day off. An answer may come with warnings for
 // stderr (a schedule file skipped, a year without a schedule); a failure has
 // its one line only. The commands that read the schedule of days off find its
 // files through the context's environment; `holidays --import` writes into the
-// user's folder.
+// user's folder, and `days add` and `days remove` change the user's file of
+// days when the context lets them.
 //
 //   RunCli({"lunar", "2023-03-22"}, context).Out  -> "2023 2 1 leap\t癸卯(兔)年閏二月初一\n"
 //   RunCli({"lunar", "2023-02-29"}, context)      -> Status 2, Error "yuelin-cli: lunar: 2023-02-29 does not exist: ..."
@@ -71,6 +74,11 @@ struct TCliContext {
     // for the program); left empty, the C locale's: the calendar's words in
     // Traditional Chinese, the messages in English. --lang overrides it.
     TLanguageEnvironment Language;
+    // Whether `days add` and `days remove` may write the user's file of days
+    // (the program's own run); left false, they fail as a file that cannot be
+    // written, whatever --file says. The file's default place is under the
+    // Holidays environment's XDG_DATA_HOME or HOME.
+    bool ChangesDays = false;
 };
 
 // Writes a command's output to a stream; it finds no more bad input.

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) context.SourceDateEpoch = epoch;
         context.Holidays = THolidayEnvironment::OfProcess();
         context.Language = TLanguageEnvironment::OfProcess();
+        context.ChangesDays = true;
         result = RunCli(args, context);
     } catch (const std::exception& e) {
         result = TCliResult{};

@@ -85,6 +85,85 @@
         </message>
     </context>
     <context>
+        <name>cli/CliDays</name>
+        <message>
+            <source>%1: %2; it is left as it is until it is fixed</source>
+            <translation>%1：%2；在修正之前不会更改它</translation>
+        </message>
+        <message>
+            <source>no folder of the user's for the days: neither XDG_DATA_HOME nor HOME is set (give --file)</source>
+            <translation>没有存放日子的用户文件夹：XDG_DATA_HOME 和 HOME 都没有设置（请用 --file）</translation>
+        </message>
+        <message>
+            <source>the folder %1 does not exist: %2</source>
+            <translation>文件夹 %1 不存在：%2</translation>
+        </message>
+        <message>
+            <source>cannot make the folder %1: %2</source>
+            <translation>无法创建文件夹 %1：%2</translation>
+        </message>
+        <message>
+            <source>cannot lock %1: %2; nothing was changed</source>
+            <translation>无法锁定 %1：%2；没有任何更改</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>无法读取 %1：%2</translation>
+        </message>
+        <message>
+            <source>cannot keep the previous version as %1: %2; nothing was changed</source>
+            <translation>无法将上一版保留为 %1：%2；没有任何更改</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2; the file is as it was</source>
+            <translation>无法写入 %1：%2；文件维持原样</translation>
+        </message>
+        <message>
+            <source>line %1 is not UTF-8 text</source>
+            <translation>第 %1 行不是 UTF-8 文本</translation>
+        </message>
+        <message>
+            <source>line %1 cannot be read: %2</source>
+            <translation>第 %1 行无法读取：%2</translation>
+        </message>
+        <message>
+            <source>line %1: BEGIN and END do not pair (%2)</source>
+            <translation>第 %1 行：BEGIN 和 END 不成对（%2）</translation>
+        </message>
+        <message>
+            <source>line %1: a day without %2</source>
+            <translation>第 %1 行：日子没有 %2</translation>
+        </message>
+        <message>
+            <source>line %1: %2 is no day of the years 1..9999</source>
+            <translation>第 %1 行：%2 不是 1..9999 年中的一天</translation>
+        </message>
+        <message>
+            <source>line %1: the calendar scale RSCALE=%2 is none that yuelin knows (CHINESE, GREGORIAN)</source>
+            <translation>第 %1 行：yuelin 不认识历法 RSCALE=%2（只认识 CHINESE、GREGORIAN）</translation>
+        </message>
+        <message>
+            <source>line %1: a rule yuelin cannot follow: %2</source>
+            <translation>第 %1 行：yuelin 无法遵循的规则：%2</translation>
+        </message>
+        <message>
+            <source>line %1: a second day with UID %2</source>
+            <translation>第 %1 行：第二个 UID 为 %2 的日子</translation>
+        </message>
+        <message>
+            <source>--file takes one file</source>
+            <translation>--file 只接受一个文件</translation>
+        </message>
+        <message>
+            <source>--file needs a file's path</source>
+            <translation>--file 需要文件的路径</translation>
+        </message>
+        <message>
+            <source>this run may not change the file of days</source>
+            <translation>这次运行不得更改日子文件</translation>
+        </message>
+    </context>
+    <context>
         <name>cli/CliHolidays</name>
         <message>
             <source>--region: %1 is not a region: expected a country code such as cn, or none</source>
@@ -127,6 +206,161 @@
         <message>
             <source>YUELIN_TODAY: %1</source>
             <translation>YUELIN_TODAY：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>cli/DaysCommand</name>
+        <message>
+            <source>Keeps your own days, lunar birthdays and memorial days, in an iCalendar file
+that the window, the command line and any calendar program read:
+
+  yuelin-cli days add 8-15 媽媽生日 --remind 3
+  yuelin-cli days add L6-1 阿公生日
+  yuelin-cli days add --gregorian 2-29 小明生日
+  yuelin-cli days list
+  yuelin-cli days remove 阿公生日
+
+list prints the days, the soonest first, one a line, separated by tabs: the
+next date, the day's key (8-15; L6-1 for a leap month; G2-29 for a Gregorian
+day), the day in words, the name, the reminder's days before (- for none)
+and the UID. A lunar day has no next date after 2100 (-).
+
+add takes a lunar day [L|閏]M-D (month 1..12, day 1..30; L or 閏 for a leap
+month) or --gregorian M-D, then the NAME, and prints the new day's UID. Day
+30 falls on the 29th in a month of 29 days; a leap-month day falls in the
+ordinary month in years without that leap month; 29 February falls on 28
+February in common years. The day counts from its date in this year on.
+
+remove takes a UID or a NAME, and prints the UID of the day it removed; a NAME
+that several days have is refused, and they are listed.
+
+The file is $XDG_DATA_HOME/yuelin/days.ics (~/.local/share/yuelin/days.ics),
+or --file PATH. A change is written whole to a new file that then replaces
+the old one at once, under a lock on days.ics.lock, so that changes made at
+the same time (in the window) are all kept; the previous version stays as
+days.ics~. What the change does not touch, and what other programs wrote
+into the file, stays as it is. A file that cannot be read wholly (a bad line,
+an unknown RSCALE, a rule yuelin cannot follow) is never changed: every
+command refuses it with exit status 2 and names its line. A folder that is
+missing or read-only, or a full disk, is exit status 1, the file as it was.
+</source>
+            <translation>保存你自己的日子──农历生日和忌日──在一个 iCalendar 文件中，窗口、命令行
+和任何日历程序都能读取：
+
+  yuelin-cli days add 8-15 媽媽生日 --remind 3
+  yuelin-cli days add L6-1 阿公生日
+  yuelin-cli days add --gregorian 2-29 小明生日
+  yuelin-cli days list
+  yuelin-cli days remove 阿公生日
+
+list 列出各个日子，最近的在前，一行一个，以 tab 分隔：下一个日期、日子的
+代号（8-15；闰月为 L6-1；公历日子为 G2-29）、日子的文字、名称、提前提醒的
+天数（没有则为 -）和 UID。农历日子在 2100 年以后没有下一个日期（-）。
+
+add 接受农历日子 [L|閏]M-D（月 1..12，日 1..30；闰月前加 L 或 閏）或
+--gregorian M-D，接着是 NAME，并打印新日子的 UID。三十日在只有 29 天的
+月份落在廿九；闰月的日子在没有该闰月的年份落在同号的平月；2 月 29 日在
+平年落在 2 月 28 日。日子从今年的那一天起算。
+
+remove 接受 UID 或 NAME，并打印所删除日子的 UID；多个日子同名时拒绝执行，
+并列出它们。
+
+文件为 $XDG_DATA_HOME/yuelin/days.ics（~/.local/share/yuelin/days.ics），
+或 --file PATH。每次更改都完整写入一个新文件，再一次替换旧文件，并持有
+days.ics.lock 上的锁，因此同时（在窗口中）做的更改都会保留；上一版保留为
+days.ics~。更改没有动到的内容，以及其他程序写入文件的内容，都保持原样。
+无法完整读取的文件（一行错误、未知的 RSCALE、yuelin 无法遵循的规则）
+绝不会被更改：每个命令都拒绝它，退出状态为 2，并指出是哪一行。文件夹
+不存在或只读，或磁盘已满，退出状态为 1，文件维持原样。
+</translation>
+        </message>
+        <message>
+            <source>list: one JSON document instead, an array of {"uid", "name", "calendar" ("lunar" or "gregorian"), "month", "day", "leap", "key", "text", "remind", "note", "first", "next", "days_until"}, null where there is none</source>
+            <translation>list：改为输出一个 JSON 文档，内容是 {"uid", "name", "calendar"（"lunar" 或 "gregorian"）, "month", "day", "leap", "key", "text", "remind", "note", "first", "next", "days_until"} 的数组，没有的值为 null</translation>
+        </message>
+        <message>
+            <source>add: a day of the Gregorian calendar instead of a lunar one</source>
+            <translation>add：公历的日子，而不是农历的</translation>
+        </message>
+        <message>
+            <source>add: a reminder N days before the day (0..365; 0 on the day)</source>
+            <translation>add：在日子前 N 天提醒（0..365；0 为当天）</translation>
+        </message>
+        <message>
+            <source>add: a note kept with the day</source>
+            <translation>add：和日子一起保存的备注</translation>
+        </message>
+        <message>
+            <source>%1 is given more than once</source>
+            <translation>%1 给了不止一次</translation>
+        </message>
+        <message>
+            <source>%1 goes with add, not with %2</source>
+            <translation>%1 用于 add，不用于 %2</translation>
+        </message>
+        <message>
+            <source>--json goes with list, not with add</source>
+            <translation>--json 用于 list，不用于 add</translation>
+        </message>
+        <message>
+            <source>add needs a NAME after --gregorian M-D</source>
+            <translation>add 在 --gregorian M-D 之后需要 NAME</translation>
+        </message>
+        <message>
+            <source>add needs a day and a NAME: [L|閏]M-D NAME (or --gregorian M-D NAME)</source>
+            <translation>add 需要日子和 NAME：[L|閏]M-D NAME（或 --gregorian M-D NAME）</translation>
+        </message>
+        <message>
+            <source>the NAME is empty</source>
+            <translation>NAME 是空的</translation>
+        </message>
+        <message>
+            <source>the NAME %1 is not text: UTF-8 without control characters</source>
+            <translation>NAME %1 不是文本：应为不含控制字符的 UTF-8</translation>
+        </message>
+        <message>
+            <source>reminder %1 is outside %2..%3 days</source>
+            <translation>提醒 %1 不在 %2..%3 天之内</translation>
+        </message>
+        <message>
+            <source>%1 is not a number of days</source>
+            <translation>%1 不是天数</translation>
+        </message>
+        <message>
+            <source>the note %1 is not text: UTF-8 without control characters</source>
+            <translation>备注 %1 不是文本：应为不含控制字符的 UTF-8</translation>
+        </message>
+        <message>
+            <source>the day could not be added</source>
+            <translation>无法加入这个日子</translation>
+        </message>
+        <message>
+            <source>--json goes with list, not with remove</source>
+            <translation>--json 用于 list，不用于 remove</translation>
+        </message>
+        <message>
+            <source>remove needs the UID or the NAME of a day</source>
+            <translation>remove 需要日子的 UID 或 NAME</translation>
+        </message>
+        <message>
+            <source>no day has the UID or the NAME %1</source>
+            <translation>没有 UID 或 NAME 为 %1 的日子</translation>
+        </message>
+        <message>
+            <source>%1 names %2 days: %3; give the UID of one</source>
+            <translation>名为 %1 的日子有 %2 个：%3；请给出其中一个的 UID</translation>
+        </message>
+        <message>
+            <source>missing what to do: list, add or remove</source>
+            <translation>缺少要做的事：list、add 或 remove</translation>
+        </message>
+        <message>
+            <source>unknown %1: expected list, add or remove</source>
+            <translation>未知的 %1：应为 list、add 或 remove</translation>
+        </message>
+        <message>
+            <source>your own days, lunar birthdays and memorial days, kept in a file</source>
+            <translation>你自己的日子，农历生日和忌日，保存在文件中</translation>
         </message>
     </context>
     <context>
@@ -309,8 +543,8 @@ Calendar, khal and the like to import:
 
   yuelin-cli ics --years 2025-2030 --anniversary L4-10:阿公生日 &gt; yuelin.ics
 
-Without --festivals, --terms, --lunar-days, --anniversary or --holidays the
-file holds the festivals and the terms.
+Without --festivals, --terms, --lunar-days, --anniversary, --mine or
+--holidays the file holds the festivals and the terms.
 
 An anniversary gives one all-day event for every lunar year whose date falls
 in the years asked for:
@@ -321,6 +555,11 @@ in the years asked for:
     years that have a leap month of that number.
 Calendars cannot repeat an event by the lunar calendar themselves (RFC 7529's
 RSCALE, which most ignore), so each year's date is written out.
+
+--mine adds the days kept with 'yuelin-cli days' (lunar or Gregorian, from
+the year each was added in) the same way, each with its note and its
+reminder; a day given by --anniversary too is written once, with the same
+UID. A file of days that cannot be read wholly is refused (exit status 2).
 
 --holidays adds the official schedule of days off, from the files the window
 reads for the region:
@@ -345,8 +584,8 @@ Google 日历、khal 等导入：
 
   yuelin-cli ics --years 2025-2030 --anniversary L4-10:阿公生日 &gt; yuelin.ics
 
-未给出 --festivals、--terms、--lunar-days、--anniversary 或 --holidays 时，
-文件包含节日和节气。
+未给出 --festivals、--terms、--lunar-days、--anniversary、--mine 或
+--holidays 时，文件包含节日和节气。
 
 纪念日在所要求的年份内，每个日期落入的农历年各产生一个全天事件：
   - 只有 29 天的月份中的三十日，落在廿九。
@@ -354,6 +593,10 @@ Google 日历、khal 等导入：
   - 平月的纪念日总是留在平月，在有同号闰月的年份也一样。
 日历程序自己无法按农历重复事件（RFC 7529 的 RSCALE，多数程序不理会），
 所以每年的日期都逐一写出。
+
+--mine 以同样方式加入用 'yuelin-cli days' 保存的日子（农历或公历，从各自
+加入的那一年起），各带其备注和提醒；也以 --anniversary 给出的日子只写一次，
+UID 相同。无法完整读取的日子文件会被拒绝（退出状态 2）。
 
 --holidays 加入官方放假安排，取自窗口为该地区读取的文件：
   - 每段连续的休息日为一个全天事件，CATEGORIES 为 休假：
@@ -392,6 +635,10 @@ NAME 保持原样。
             <translation>农历生日或纪念日：农历 M 月（1..12，闰月前加 L 或 閏）D 日（1..30）的 NAME；可重复给出多个</translation>
         </message>
         <message>
+            <source>your own days, kept with 'yuelin-cli days', all day on each of their dates, with their reminders</source>
+            <translation>你自己用 'yuelin-cli days' 保存的日子，每个日期一个全天事件，带有提醒</translation>
+        </message>
+        <message>
             <source>the official days off, a block of them as one event, and the make-up working days</source>
             <translation>官方假期（连续的假日为一个事件）及补班日</translation>
         </message>
@@ -428,6 +675,14 @@ NAME 保持原样。
             <translation>今年不在农历表的年份 1..2100 之内：请给出 --years</translation>
         </message>
         <message>
+            <source>--file goes with --mine</source>
+            <translation>--file 要和 --mine 一起用</translation>
+        </message>
+        <message>
+            <source>no days of your own in %1 (add one with 'yuelin-cli days add')</source>
+            <translation>%1 中没有你自己的日子（用 'yuelin-cli days add' 加入）</translation>
+        </message>
+        <message>
             <source>an iCalendar file of festivals, terms, lunar days, anniversaries and days off</source>
             <translation>节日、节气、农历日期、纪念日和假期的 iCalendar 文件</translation>
         </message>
@@ -442,12 +697,12 @@ NAME 保持原样。
     <context>
         <name>cli/LunarAnniversary</name>
         <message>
-            <source>anniversary %1 is not M-D:NAME (e.g. L4-10:阿公生日)</source>
-            <translation>纪念日 %1 不是 M-D:NAME 形式（例如 L4-10:阿公生日）</translation>
-        </message>
-        <message>
             <source>anniversary %1 has no ':' before its name: expected M-D:NAME</source>
             <translation>纪念日 %1 的名称前没有 ':'：应为 M-D:NAME</translation>
+        </message>
+        <message>
+            <source>anniversary %1 is not M-D:NAME (e.g. L4-10:阿公生日)</source>
+            <translation>纪念日 %1 不是 M-D:NAME 形式（例如 L4-10:阿公生日）</translation>
         </message>
         <message>
             <source>anniversary month %1 is outside %2..%3</source>
@@ -464,6 +719,26 @@ NAME 保持原样。
         <message>
             <source>the name of anniversary %1 is not UTF-8 text</source>
             <translation>纪念日 %1 的名称不是 UTF-8 文本</translation>
+        </message>
+        <message>
+            <source>%1 is not a lunar day: expected [L|閏]M-D (e.g. 8-15, L6-1)</source>
+            <translation>%1 不是农历日子：应为 [L|閏]M-D（例如 8-15、L6-1）</translation>
+        </message>
+        <message>
+            <source>%1 is not a day of the year: expected M-D (e.g. 2-29)</source>
+            <translation>%1 不是一年中的日子：应为 M-D（例如 2-29）</translation>
+        </message>
+        <message>
+            <source>month %1 is outside %2..%3</source>
+            <translation>月份 %1 不在 %2..%3 之内</translation>
+        </message>
+        <message>
+            <source>day %1 is outside %2..%3</source>
+            <translation>日 %1 不在 %2..%3 之内</translation>
+        </message>
+        <message>
+            <source>no lunar year of %1..%2 has a leap month %3</source>
+            <translation>%1..%2 年的农历没有闰 %3 月</translation>
         </message>
     </context>
     <context>
@@ -590,6 +865,10 @@ current year. Years -849..2100.
         <message>
             <source>the language, zh-Hant (Traditional Chinese), zh-Hans (Simplified Chinese) or en (English), instead of the one LANGUAGE, LC_ALL, LC_MESSAGES or LANG names</source>
             <translation>使用的语言：zh-Hant（繁体中文）、zh-Hans（简体中文）或 en（英文），取代 LANGUAGE、LC_ALL、LC_MESSAGES 或 LANG 所指的语言</translation>
+        </message>
+        <message>
+            <source>the file of days to read and change instead of $XDG_DATA_HOME/yuelin/days.ics (~/.local/share/yuelin/days.ics); its folder must exist</source>
+            <translation>读取和更改的日子文件，取代 $XDG_DATA_HOME/yuelin/days.ics（~/.local/share/yuelin/days.ics）；其文件夹必须已存在</translation>
         </message>
     </context>
     <context>
@@ -729,29 +1008,30 @@ Commands:
         </message>
         <message>
             <source>
-report, terms, moons, lunar, solar, festivals, today and holidays print JSON
-with --json, which may also stand before the command, as may --region CODE
-(the region of the schedule of days off: cn, ..., or none) and --lang TAG
-(zh-Hant, zh-Hans or en; else LANGUAGE, LC_ALL, LC_MESSAGES or LANG chooses).
-Options may stand anywhere among a command's arguments; after -- every word
-is an argument. 'yuelin-cli COMMAND --help' tells more of each. Dates are of
-the years 1..9999, Julian up to 1582-10-04 and Gregorian from 1582-10-15;
-lunar dates of the years -849..2100. Output is UTF-8.
+report, terms, moons, lunar, solar, festivals, today, holidays and days list
+print JSON with --json, which may also stand before the command, as may
+--region CODE (the region of the schedule of days off: cn, ..., or none) and
+--lang TAG (zh-Hant, zh-Hans or en; else LANGUAGE, LC_ALL, LC_MESSAGES or
+LANG chooses). Options may stand anywhere among a command's arguments; after
+-- every word is an argument. 'yuelin-cli COMMAND --help' tells more of each.
+Dates are of the years 1..9999, Julian up to 1582-10-04 and Gregorian from
+1582-10-15; lunar dates of the years -849..2100. Output is UTF-8.
 
-Exit status: 0 done; 2 bad input (one line on stderr, nothing on stdout);
-1 the output or an imported file could not be written; workday: 1 a day off.
+Exit status: 0 done; 2 bad input, or a file of days that cannot be read (one
+line on stderr, nothing on stdout); 1 the output, an imported file or the file
+of days could not be read or written; workday: 1 a day off.
 </source>
             <translation>
-report、terms、moons、lunar、solar、festivals、today 和 holidays 加上 --json
-即输出 JSON；--json 也可以放在命令之前，--region CODE（放假安排的地区：
-cn、……或 none）和 --lang TAG（zh-Hant、zh-Hans 或 en；否则由 LANGUAGE、
-LC_ALL、LC_MESSAGES 或 LANG 决定）也一样。选项可放在命令参数中的任何位置；
--- 之后的每个词都是参数。'yuelin-cli 命令 --help' 说明各命令的详情。日期的
-年份为 1..9999，1582-10-04 以前用儒略历，1582-10-15 起用格里历；农历日期的
-年份为 -849..2100。输出为 UTF-8。
+report、terms、moons、lunar、solar、festivals、today、holidays 和 days list
+加上 --json 即输出 JSON；--json 也可以放在命令之前，--region CODE（放假
+安排的地区：cn、……或 none）和 --lang TAG（zh-Hant、zh-Hans 或 en；否则由
+LANGUAGE、LC_ALL、LC_MESSAGES 或 LANG 决定）也一样。选项可放在命令参数中的
+任何位置；-- 之后的每个词都是参数。'yuelin-cli 命令 --help' 说明各命令的详情。
+日期的年份为 1..9999，1582-10-04 以前用儒略历，1582-10-15 起用格里历；农历
+日期的年份为 -849..2100。输出为 UTF-8。
 
-退出状态：0 完成；2 输入错误（stderr 一行，stdout 无输出）；1 无法写入输出
-或导入的文件；workday：1 为休息日。
+退出状态：0 完成；2 输入错误，或无法读取的日子文件（stderr 一行，stdout 无
+输出）；1 无法写入输出、导入的文件，或无法读写日子文件；workday：1 为休息日。
 </translation>
         </message>
         <message>

@@ -85,6 +85,85 @@
         </message>
     </context>
     <context>
+        <name>cli/CliDays</name>
+        <message>
+            <source>%1: %2; it is left as it is until it is fixed</source>
+            <translation>%1：%2；在修正之前不會更動它</translation>
+        </message>
+        <message>
+            <source>no folder of the user's for the days: neither XDG_DATA_HOME nor HOME is set (give --file)</source>
+            <translation>沒有存放日子的使用者資料夾：XDG_DATA_HOME 和 HOME 都沒有設定（請用 --file）</translation>
+        </message>
+        <message>
+            <source>the folder %1 does not exist: %2</source>
+            <translation>資料夾 %1 不存在：%2</translation>
+        </message>
+        <message>
+            <source>cannot make the folder %1: %2</source>
+            <translation>無法建立資料夾 %1：%2</translation>
+        </message>
+        <message>
+            <source>cannot lock %1: %2; nothing was changed</source>
+            <translation>無法鎖定 %1：%2；沒有任何更動</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>無法讀取 %1：%2</translation>
+        </message>
+        <message>
+            <source>cannot keep the previous version as %1: %2; nothing was changed</source>
+            <translation>無法將上一版保留為 %1：%2；沒有任何更動</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2; the file is as it was</source>
+            <translation>無法寫入 %1：%2；檔案維持原樣</translation>
+        </message>
+        <message>
+            <source>line %1 is not UTF-8 text</source>
+            <translation>第 %1 行不是 UTF-8 文字</translation>
+        </message>
+        <message>
+            <source>line %1 cannot be read: %2</source>
+            <translation>第 %1 行無法讀取：%2</translation>
+        </message>
+        <message>
+            <source>line %1: BEGIN and END do not pair (%2)</source>
+            <translation>第 %1 行：BEGIN 和 END 不成對（%2）</translation>
+        </message>
+        <message>
+            <source>line %1: a day without %2</source>
+            <translation>第 %1 行：日子沒有 %2</translation>
+        </message>
+        <message>
+            <source>line %1: %2 is no day of the years 1..9999</source>
+            <translation>第 %1 行：%2 不是 1..9999 年中的一天</translation>
+        </message>
+        <message>
+            <source>line %1: the calendar scale RSCALE=%2 is none that yuelin knows (CHINESE, GREGORIAN)</source>
+            <translation>第 %1 行：yuelin 不認識曆法 RSCALE=%2（只認識 CHINESE、GREGORIAN）</translation>
+        </message>
+        <message>
+            <source>line %1: a rule yuelin cannot follow: %2</source>
+            <translation>第 %1 行：yuelin 無法遵循的規則：%2</translation>
+        </message>
+        <message>
+            <source>line %1: a second day with UID %2</source>
+            <translation>第 %1 行：第二個 UID 為 %2 的日子</translation>
+        </message>
+        <message>
+            <source>--file takes one file</source>
+            <translation>--file 只接受一個檔案</translation>
+        </message>
+        <message>
+            <source>--file needs a file's path</source>
+            <translation>--file 需要檔案的路徑</translation>
+        </message>
+        <message>
+            <source>this run may not change the file of days</source>
+            <translation>這次執行不得更改日子檔案</translation>
+        </message>
+    </context>
+    <context>
         <name>cli/CliHolidays</name>
         <message>
             <source>--region: %1 is not a region: expected a country code such as cn, or none</source>
@@ -127,6 +206,161 @@
         <message>
             <source>YUELIN_TODAY: %1</source>
             <translation>YUELIN_TODAY：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>cli/DaysCommand</name>
+        <message>
+            <source>Keeps your own days, lunar birthdays and memorial days, in an iCalendar file
+that the window, the command line and any calendar program read:
+
+  yuelin-cli days add 8-15 媽媽生日 --remind 3
+  yuelin-cli days add L6-1 阿公生日
+  yuelin-cli days add --gregorian 2-29 小明生日
+  yuelin-cli days list
+  yuelin-cli days remove 阿公生日
+
+list prints the days, the soonest first, one a line, separated by tabs: the
+next date, the day's key (8-15; L6-1 for a leap month; G2-29 for a Gregorian
+day), the day in words, the name, the reminder's days before (- for none)
+and the UID. A lunar day has no next date after 2100 (-).
+
+add takes a lunar day [L|閏]M-D (month 1..12, day 1..30; L or 閏 for a leap
+month) or --gregorian M-D, then the NAME, and prints the new day's UID. Day
+30 falls on the 29th in a month of 29 days; a leap-month day falls in the
+ordinary month in years without that leap month; 29 February falls on 28
+February in common years. The day counts from its date in this year on.
+
+remove takes a UID or a NAME, and prints the UID of the day it removed; a NAME
+that several days have is refused, and they are listed.
+
+The file is $XDG_DATA_HOME/yuelin/days.ics (~/.local/share/yuelin/days.ics),
+or --file PATH. A change is written whole to a new file that then replaces
+the old one at once, under a lock on days.ics.lock, so that changes made at
+the same time (in the window) are all kept; the previous version stays as
+days.ics~. What the change does not touch, and what other programs wrote
+into the file, stays as it is. A file that cannot be read wholly (a bad line,
+an unknown RSCALE, a rule yuelin cannot follow) is never changed: every
+command refuses it with exit status 2 and names its line. A folder that is
+missing or read-only, or a full disk, is exit status 1, the file as it was.
+</source>
+            <translation>保存你自己的日子──農曆生日和忌日──在一個 iCalendar 檔案中，視窗、命令列
+和任何日曆程式都能讀取：
+
+  yuelin-cli days add 8-15 媽媽生日 --remind 3
+  yuelin-cli days add L6-1 阿公生日
+  yuelin-cli days add --gregorian 2-29 小明生日
+  yuelin-cli days list
+  yuelin-cli days remove 阿公生日
+
+list 列出各個日子，最近的在前，一行一個，以 tab 分隔：下一個日期、日子的
+代號（8-15；閏月為 L6-1；公曆日子為 G2-29）、日子的文字、名稱、提前提醒的
+天數（沒有則為 -）和 UID。農曆日子在 2100 年以後沒有下一個日期（-）。
+
+add 接受農曆日子 [L|閏]M-D（月 1..12，日 1..30；閏月前加 L 或 閏）或
+--gregorian M-D，接著是 NAME，並印出新日子的 UID。三十日在只有 29 天的
+月份落在廿九；閏月的日子在沒有該閏月的年份落在同號的平月；2 月 29 日在
+平年落在 2 月 28 日。日子從今年的那一天起算。
+
+remove 接受 UID 或 NAME，並印出所刪除日子的 UID；多個日子同名時拒絕執行，
+並列出它們。
+
+檔案為 $XDG_DATA_HOME/yuelin/days.ics（~/.local/share/yuelin/days.ics），
+或 --file PATH。每次變更都完整寫入一個新檔案，再一次取代舊檔，並持有
+days.ics.lock 上的鎖，因此同時（在視窗中）做的變更都會保留；上一版保留為
+days.ics~。變更沒有動到的內容，以及其他程式寫入檔案的內容，都保持原樣。
+無法完整讀取的檔案（一行錯誤、未知的 RSCALE、yuelin 無法遵循的規則）
+絕不會被更改：每個命令都拒絕它，結束狀態為 2，並指出是哪一行。資料夾
+不存在或唯讀，或磁碟已滿，結束狀態為 1，檔案維持原樣。
+</translation>
+        </message>
+        <message>
+            <source>list: one JSON document instead, an array of {"uid", "name", "calendar" ("lunar" or "gregorian"), "month", "day", "leap", "key", "text", "remind", "note", "first", "next", "days_until"}, null where there is none</source>
+            <translation>list：改為輸出一個 JSON 文件，內容是 {"uid", "name", "calendar"（"lunar" 或 "gregorian"）, "month", "day", "leap", "key", "text", "remind", "note", "first", "next", "days_until"} 的陣列，沒有的值為 null</translation>
+        </message>
+        <message>
+            <source>add: a day of the Gregorian calendar instead of a lunar one</source>
+            <translation>add：公曆的日子，而不是農曆的</translation>
+        </message>
+        <message>
+            <source>add: a reminder N days before the day (0..365; 0 on the day)</source>
+            <translation>add：在日子前 N 天提醒（0..365；0 為當天）</translation>
+        </message>
+        <message>
+            <source>add: a note kept with the day</source>
+            <translation>add：和日子一起保存的備註</translation>
+        </message>
+        <message>
+            <source>%1 is given more than once</source>
+            <translation>%1 給了不只一次</translation>
+        </message>
+        <message>
+            <source>%1 goes with add, not with %2</source>
+            <translation>%1 用於 add，不用於 %2</translation>
+        </message>
+        <message>
+            <source>--json goes with list, not with add</source>
+            <translation>--json 用於 list，不用於 add</translation>
+        </message>
+        <message>
+            <source>add needs a NAME after --gregorian M-D</source>
+            <translation>add 在 --gregorian M-D 之後需要 NAME</translation>
+        </message>
+        <message>
+            <source>add needs a day and a NAME: [L|閏]M-D NAME (or --gregorian M-D NAME)</source>
+            <translation>add 需要日子和 NAME：[L|閏]M-D NAME（或 --gregorian M-D NAME）</translation>
+        </message>
+        <message>
+            <source>the NAME is empty</source>
+            <translation>NAME 是空的</translation>
+        </message>
+        <message>
+            <source>the NAME %1 is not text: UTF-8 without control characters</source>
+            <translation>NAME %1 不是文字：應為不含控制字元的 UTF-8</translation>
+        </message>
+        <message>
+            <source>reminder %1 is outside %2..%3 days</source>
+            <translation>提醒 %1 不在 %2..%3 天之內</translation>
+        </message>
+        <message>
+            <source>%1 is not a number of days</source>
+            <translation>%1 不是天數</translation>
+        </message>
+        <message>
+            <source>the note %1 is not text: UTF-8 without control characters</source>
+            <translation>備註 %1 不是文字：應為不含控制字元的 UTF-8</translation>
+        </message>
+        <message>
+            <source>the day could not be added</source>
+            <translation>無法加入這個日子</translation>
+        </message>
+        <message>
+            <source>--json goes with list, not with remove</source>
+            <translation>--json 用於 list，不用於 remove</translation>
+        </message>
+        <message>
+            <source>remove needs the UID or the NAME of a day</source>
+            <translation>remove 需要日子的 UID 或 NAME</translation>
+        </message>
+        <message>
+            <source>no day has the UID or the NAME %1</source>
+            <translation>沒有 UID 或 NAME 為 %1 的日子</translation>
+        </message>
+        <message>
+            <source>%1 names %2 days: %3; give the UID of one</source>
+            <translation>名為 %1 的日子有 %2 個：%3；請給出其中一個的 UID</translation>
+        </message>
+        <message>
+            <source>missing what to do: list, add or remove</source>
+            <translation>缺少要做的事：list、add 或 remove</translation>
+        </message>
+        <message>
+            <source>unknown %1: expected list, add or remove</source>
+            <translation>未知的 %1：應為 list、add 或 remove</translation>
+        </message>
+        <message>
+            <source>your own days, lunar birthdays and memorial days, kept in a file</source>
+            <translation>你自己的日子，農曆生日和忌日，保存在檔案中</translation>
         </message>
     </context>
     <context>
@@ -309,8 +543,8 @@ Calendar, khal and the like to import:
 
   yuelin-cli ics --years 2025-2030 --anniversary L4-10:阿公生日 &gt; yuelin.ics
 
-Without --festivals, --terms, --lunar-days, --anniversary or --holidays the
-file holds the festivals and the terms.
+Without --festivals, --terms, --lunar-days, --anniversary, --mine or
+--holidays the file holds the festivals and the terms.
 
 An anniversary gives one all-day event for every lunar year whose date falls
 in the years asked for:
@@ -321,6 +555,11 @@ in the years asked for:
     years that have a leap month of that number.
 Calendars cannot repeat an event by the lunar calendar themselves (RFC 7529's
 RSCALE, which most ignore), so each year's date is written out.
+
+--mine adds the days kept with 'yuelin-cli days' (lunar or Gregorian, from
+the year each was added in) the same way, each with its note and its
+reminder; a day given by --anniversary too is written once, with the same
+UID. A file of days that cannot be read wholly is refused (exit status 2).
 
 --holidays adds the official schedule of days off, from the files the window
 reads for the region:
@@ -345,8 +584,8 @@ Google 日曆、khal 等匯入：
 
   yuelin-cli ics --years 2025-2030 --anniversary L4-10:阿公生日 &gt; yuelin.ics
 
-未給 --festivals、--terms、--lunar-days、--anniversary 或 --holidays 時，
-檔案包含節日和節氣。
+未給 --festivals、--terms、--lunar-days、--anniversary、--mine 或
+--holidays 時，檔案包含節日和節氣。
 
 紀念日在所要求的年份內，每個日期落入的農曆年各產生一個全天事件：
   - 只有 29 天的月份中的三十日，落在廿九。
@@ -354,6 +593,10 @@ Google 日曆、khal 等匯入：
   - 平月的紀念日總是留在平月，在有同號閏月的年份也一樣。
 日曆程式自己無法按農曆重複事件（RFC 7529 的 RSCALE，多數程式不理會），
 所以每年的日期都逐一寫出。
+
+--mine 以同樣方式加入用 'yuelin-cli days' 保存的日子（農曆或公曆，從各自
+加入的那一年起），各帶其備註和提醒；也以 --anniversary 給出的日子只寫一次，
+UID 相同。無法完整讀取的日子檔案會被拒絕（結束狀態 2）。
 
 --holidays 加入官方放假安排，取自視窗為該地區讀取的檔案：
   - 每段連續的休息日為一個全天事件，CATEGORIES 為 休假：
@@ -392,6 +635,10 @@ NAME 保持原樣。
             <translation>農曆生日或紀念日：農曆 M 月（1..12，閏月前加 L 或 閏）D 日（1..30）的 NAME；可重複給出多個</translation>
         </message>
         <message>
+            <source>your own days, kept with 'yuelin-cli days', all day on each of their dates, with their reminders</source>
+            <translation>你自己用 'yuelin-cli days' 保存的日子，每個日期一個全天事件，帶有提醒</translation>
+        </message>
+        <message>
             <source>the official days off, a block of them as one event, and the make-up working days</source>
             <translation>官方假期（連續的假日為一個事件）及補班日</translation>
         </message>
@@ -428,6 +675,14 @@ NAME 保持原樣。
             <translation>今年不在農曆表的年份 1..2100 之內：請給 --years</translation>
         </message>
         <message>
+            <source>--file goes with --mine</source>
+            <translation>--file 要和 --mine 一起用</translation>
+        </message>
+        <message>
+            <source>no days of your own in %1 (add one with 'yuelin-cli days add')</source>
+            <translation>%1 中沒有你自己的日子（用 'yuelin-cli days add' 加入）</translation>
+        </message>
+        <message>
             <source>an iCalendar file of festivals, terms, lunar days, anniversaries and days off</source>
             <translation>節日、節氣、農曆日期、紀念日和假期的 iCalendar 檔案</translation>
         </message>
@@ -442,12 +697,12 @@ NAME 保持原樣。
     <context>
         <name>cli/LunarAnniversary</name>
         <message>
-            <source>anniversary %1 is not M-D:NAME (e.g. L4-10:阿公生日)</source>
-            <translation>紀念日 %1 不是 M-D:NAME 形式（例如 L4-10:阿公生日）</translation>
-        </message>
-        <message>
             <source>anniversary %1 has no ':' before its name: expected M-D:NAME</source>
             <translation>紀念日 %1 的名稱前沒有 ':'：應為 M-D:NAME</translation>
+        </message>
+        <message>
+            <source>anniversary %1 is not M-D:NAME (e.g. L4-10:阿公生日)</source>
+            <translation>紀念日 %1 不是 M-D:NAME 形式（例如 L4-10:阿公生日）</translation>
         </message>
         <message>
             <source>anniversary month %1 is outside %2..%3</source>
@@ -464,6 +719,26 @@ NAME 保持原樣。
         <message>
             <source>the name of anniversary %1 is not UTF-8 text</source>
             <translation>紀念日 %1 的名稱不是 UTF-8 文字</translation>
+        </message>
+        <message>
+            <source>%1 is not a lunar day: expected [L|閏]M-D (e.g. 8-15, L6-1)</source>
+            <translation>%1 不是農曆日子：應為 [L|閏]M-D（例如 8-15、L6-1）</translation>
+        </message>
+        <message>
+            <source>%1 is not a day of the year: expected M-D (e.g. 2-29)</source>
+            <translation>%1 不是一年中的日子：應為 M-D（例如 2-29）</translation>
+        </message>
+        <message>
+            <source>month %1 is outside %2..%3</source>
+            <translation>月份 %1 不在 %2..%3 之內</translation>
+        </message>
+        <message>
+            <source>day %1 is outside %2..%3</source>
+            <translation>日 %1 不在 %2..%3 之內</translation>
+        </message>
+        <message>
+            <source>no lunar year of %1..%2 has a leap month %3</source>
+            <translation>%1..%2 年的農曆沒有閏 %3 月</translation>
         </message>
     </context>
     <context>
@@ -590,6 +865,10 @@ current year. Years -849..2100.
         <message>
             <source>the language, zh-Hant (Traditional Chinese), zh-Hans (Simplified Chinese) or en (English), instead of the one LANGUAGE, LC_ALL, LC_MESSAGES or LANG names</source>
             <translation>使用的語言：zh-Hant（繁體中文）、zh-Hans（簡體中文）或 en（英文），取代 LANGUAGE、LC_ALL、LC_MESSAGES 或 LANG 所指的語言</translation>
+        </message>
+        <message>
+            <source>the file of days to read and change instead of $XDG_DATA_HOME/yuelin/days.ics (~/.local/share/yuelin/days.ics); its folder must exist</source>
+            <translation>讀取和更改的日子檔案，取代 $XDG_DATA_HOME/yuelin/days.ics（~/.local/share/yuelin/days.ics）；其資料夾必須已存在</translation>
         </message>
     </context>
     <context>
@@ -729,29 +1008,30 @@ Commands:
         </message>
         <message>
             <source>
-report, terms, moons, lunar, solar, festivals, today and holidays print JSON
-with --json, which may also stand before the command, as may --region CODE
-(the region of the schedule of days off: cn, ..., or none) and --lang TAG
-(zh-Hant, zh-Hans or en; else LANGUAGE, LC_ALL, LC_MESSAGES or LANG chooses).
-Options may stand anywhere among a command's arguments; after -- every word
-is an argument. 'yuelin-cli COMMAND --help' tells more of each. Dates are of
-the years 1..9999, Julian up to 1582-10-04 and Gregorian from 1582-10-15;
-lunar dates of the years -849..2100. Output is UTF-8.
+report, terms, moons, lunar, solar, festivals, today, holidays and days list
+print JSON with --json, which may also stand before the command, as may
+--region CODE (the region of the schedule of days off: cn, ..., or none) and
+--lang TAG (zh-Hant, zh-Hans or en; else LANGUAGE, LC_ALL, LC_MESSAGES or
+LANG chooses). Options may stand anywhere among a command's arguments; after
+-- every word is an argument. 'yuelin-cli COMMAND --help' tells more of each.
+Dates are of the years 1..9999, Julian up to 1582-10-04 and Gregorian from
+1582-10-15; lunar dates of the years -849..2100. Output is UTF-8.
 
-Exit status: 0 done; 2 bad input (one line on stderr, nothing on stdout);
-1 the output or an imported file could not be written; workday: 1 a day off.
+Exit status: 0 done; 2 bad input, or a file of days that cannot be read (one
+line on stderr, nothing on stdout); 1 the output, an imported file or the file
+of days could not be read or written; workday: 1 a day off.
 </source>
             <translation>
-report、terms、moons、lunar、solar、festivals、today 和 holidays 加上 --json
-即輸出 JSON；--json 也可以放在命令之前，--region CODE（放假安排的地區：
-cn、……或 none）和 --lang TAG（zh-Hant、zh-Hans 或 en；否則由 LANGUAGE、
-LC_ALL、LC_MESSAGES 或 LANG 決定）也一樣。選項可放在命令引數中的任何位置；
--- 之後的每個字都是引數。'yuelin-cli 命令 --help' 說明各命令的詳情。日期的
-年份為 1..9999，1582-10-04 以前用儒略曆，1582-10-15 起用格里曆；農曆日期的
-年份為 -849..2100。輸出為 UTF-8。
+report、terms、moons、lunar、solar、festivals、today、holidays 和 days list
+加上 --json 即輸出 JSON；--json 也可以放在命令之前，--region CODE（放假
+安排的地區：cn、……或 none）和 --lang TAG（zh-Hant、zh-Hans 或 en；否則由
+LANGUAGE、LC_ALL、LC_MESSAGES 或 LANG 決定）也一樣。選項可放在命令引數中的
+任何位置；-- 之後的每個字都是引數。'yuelin-cli 命令 --help' 說明各命令的詳情。
+日期的年份為 1..9999，1582-10-04 以前用儒略曆，1582-10-15 起用格里曆；農曆
+日期的年份為 -849..2100。輸出為 UTF-8。
 
-結束狀態：0 完成；2 輸入錯誤（stderr 一行，stdout 無輸出）；1 無法寫入輸出
-或匯入的檔案；workday：1 為休息日。
+結束狀態：0 完成；2 輸入錯誤，或無法讀取的日子檔案（stderr 一行，stdout 無
+輸出）；1 無法寫入輸出、匯入的檔案，或無法讀寫日子檔案；workday：1 為休息日。
 </translation>
         </message>
         <message>

@@ -90,6 +90,8 @@ TEST(Names, TellingDaysInThreeLanguages) {
         {"festival", line(midAutumn, 3), "中秋節", "中秋节", "Mid-Autumn Festival"},
         {"festival's cell", cell(midAutumn), "中秋", "中秋", "Mid-Aut."},
         {"date and weekday", line(midAutumn, 0), "2025年10月6日 星期一", "2025年10月6日 星期一", "Monday, 6 October 2025"},
+        {"a day of every year", [](const TNames& n) { return n.CivilMonthDay(2, 29); }, "2月29日", "2月29日",
+         "29 February"},
         {"lunar date in full", line(midAutumn, 1), "農曆乙巳(蛇)年八月十五", "农历乙巳(蛇)年八月十五",
          "Lunar calendar: 15th day of the 8th month, Year of the Snake 乙巳 (yǐsì)"},
         {"day's Gan-Zhi", line(midAutumn, 2), "戊申日", "戊申日", "Day 戊申 (wùshēn)"},
@@ -187,7 +189,8 @@ TWordsOf WordsOf(const TNames& n) {
     for (TEventKind k : {TEventKind::Festival, TEventKind::Term, TEventKind::LunarDate, TEventKind::Anniversary})
         all(n.EventKind(k));
     all(n.DayOff()), all(n.WorkingDay()), all(n.MakeUpWorkday()), cell(n.OffBadge()), cell(n.WorkBadge());
-    all(n.ListSeparator()), all(n.NeverWas()), all(n.LunarYear(2024)), all(n.CivilDate({2025, 1, 1}));
+    all(n.ListSeparator()), all(n.NeverWas()), all(n.LunarYear(2024)), all(n.CivilDate({2025, 1, 1})),
+        all(n.CivilMonthDay(2, 29));
     return w;
 }
 

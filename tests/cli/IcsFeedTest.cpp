@@ -129,30 +129,25 @@ TEST(IcsContentLine, FoldsAt75OctetsNeverInsideACharacter) {
             }
 }
 
-TEST(LunarAnniversary, FallsOnTheDayItsRulesGive) {
+// The days an anniversary falls on are the days library's (tests/days); here,
+// how the command line reads one.
+TEST(LunarAnniversary, ReadsTheDayAndTheNameAsWritten) {
     struct Row {
         const char* spec;
-        int lunarYear;
-        const char* date;  // as the calendar numbers it
+        TDayRule rule;
+        const char* name;
     } rows[] = {
-        {"L2-1:閏月生", 2023, "2023-03-22"},    // 2023 has 閏二月: its first day
-        {"L2-1:閏月生", 2024, "2024-03-10"},    // 2024 has none: 二月初一
-        {"閏2-1:閏月生", 2024, "2024-03-10"},   // 閏 written out
-        {"2-1:正月生", 2023, "2023-02-20"},     // an ordinary month stays ordinary in a year with its leap month
-        {"3-30:三十生", 2023, "2023-05-18"},    // 2023's 三月 has 29 days: 三月廿九
-        {"3-30:三十生", 2025, "2025-04-27"},    // 2025's has 30
-        {"L2-30:閏三十", 2023, "2023-04-19"},   // 閏二月 of 29 days: its 廿九
-        {"L2-30:閏三十", 2024, "2024-04-08"},   // no 閏二月 in 2024, and 二月 has 30 days
-        {"l6-1:a:b", 2025, "2025-07-25"},       // a name may hold a colon
-        {"12-30:除夕生", 2024, "2025-01-28"},   // a lunar year's last month lies in the next civil year
+        {"L2-1:閏月生", {TDayCalendar::Lunar, 2, 1, true}, "閏月生"},
+        {"閏2-1:閏月生", {TDayCalendar::Lunar, 2, 1, true}, "閏月生"},  // 閏 written out
+        {"2-1:正月生", {TDayCalendar::Lunar, 2, 1}, "正月生"},
+        {"12-30:除夕生", {TDayCalendar::Lunar, 12, 30}, "除夕生"},
+        {"l6-1:a:b", {TDayCalendar::Lunar, 6, 1, true}, "a:b"},  // a name may hold a colon
     };
     for (const Row& r : rows) {
         const TAnniversary a = ParseAnniversary(r.spec);
-        TCivilDate date{};
-        ASSERT_TRUE(AnniversaryDate(a, r.lunarYear, date)) << r.spec << " " << r.lunarYear;
-        EXPECT_EQ(DateText(date.Year, date.Month, date.Day), r.date) << r.spec << " " << r.lunarYear;
+        EXPECT_EQ(a.Rule, r.rule) << r.spec;
+        EXPECT_EQ(a.Name, r.name) << r.spec;
     }
-    EXPECT_EQ(ParseAnniversary("l6-1:a:b").Name, "a:b");
     EXPECT_EQ(AnniversaryDateKey(ParseAnniversary("閏4-10:x")), "L4-10");
 }
 

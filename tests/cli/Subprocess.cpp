@@ -51,8 +51,8 @@ void Drain(int OutFd, int ErrFd, std::string& Out, std::string& Err) {
 
 }  // namespace
 
-TProcessResult RunProcess(const std::vector<std::string>& Argv, const std::vector<std::string>& Extra,
-                          bool Terminal) {
+TStartedProcess StartProcess(const std::vector<std::string>& Argv, const std::vector<std::string>& Extra,
+                             bool Terminal) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e)
         if (!Dropped(*e)) env.emplace_back(*e);
@@ -93,13 +93,24 @@ TProcessResult RunProcess(const std::vector<std::string>& Argv, const std::vecto
     }
     ::close(out[1]);
     ::close(err[1]);
+    return {pid, out[0], err[0]};
+}
+
+TProcessResult FinishProcess(TStartedProcess& Process) {
     TProcessResult result;
-    Drain(out[0], err[0], result.Out, result.Err);
+    Drain(Process.Out, Process.Err, result.Out, result.Err);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(Process.Pid, &status, 0) < 0 && errno == EINTR) {
     }
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    Process = {};
     return result;
+}
+
+TProcessResult RunProcess(const std::vector<std::string>& Argv, const std::vector<std::string>& Extra,
+                          bool Terminal) {
+    TStartedProcess process = StartProcess(Argv, Extra, Terminal);
+    return FinishProcess(process);
 }
 
 std::vector<std::string> SplitLines(const std::string& Text) {

@@ -10,7 +10,15 @@
 // "\r\n"); else it is a pipe.
 //
 //   RunProcess({"/bin/echo", "hi"}) -> {0, "hi\n", ""}
+//
+// A program may also be started, then (killed, and) finished: its output is
+// read when it is finished, so it should write less than a pipe holds.
+//
+//   TStartedProcess p = StartProcess({YUELIN_CLI_PATH, "days", "add", ...});
+//   ::kill(p.Pid, SIGKILL);  FinishProcess(p) -> {-1, what it wrote before, ""}
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 #include <vector>
@@ -22,6 +30,16 @@ struct TProcessResult {
 
 TProcessResult RunProcess(const std::vector<std::string>& Argv, const std::vector<std::string>& Extra = {},
                           bool Terminal = false);
+
+struct TStartedProcess {
+    pid_t Pid = -1;
+    int Out = -1, Err = -1;  // the read ends of its stdout and stderr
+};
+
+TStartedProcess StartProcess(const std::vector<std::string>& Argv, const std::vector<std::string>& Extra = {},
+                             bool Terminal = false);
+// Reads its output to the end and waits for it.
+TProcessResult FinishProcess(TStartedProcess& Process);
 
 // Text cut at "\n" (a last, empty piece after a final "\n" is dropped).
 std::vector<std::string> SplitLines(const std::string& Text);

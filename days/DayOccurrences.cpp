@@ -1,0 +1,85 @@
+#include "days/DayOccurrences.h"
+
+#include <algorithm>
+
+#include "calendar/CnCalendar.h"
+#include "calendar/LunarDate.h"
+#include "platform/DateTime.h"
+
+namespace {
+
+// The Gregorian rule's day in a Gregorian year 1..9999, as the calendar names it.
+std::optional<TCivilDate> GregorianOccurrence(const TDayRule& Rule, int GregorianYear) {
+    int day = Rule.Day;
+    if (Rule.Month == 2 && day == 29 && !IsGregorianLeapYear(GregorianYear)) day = 28;
+    TDate date;
+    if (!TryEncodeDate(GregorianYear, Rule.Month, day, date)) return std::nullopt;
+    return CivilDateOf(StandardDayNumberOf(date));
+}
+
+// The rule's days in the years of its own calendar that may reach into civil
+// years Year..Year + Extra: a lunar year begins in its civil year (or the one
+// before) and ends in the next, and before the reform a Gregorian date names
+// another day than the calendar does.
+std::vector<TCivilDate> Candidates(const TDayRule& Rule, int Year, int Extra) {
+    std::vector<TCivilDate> dates;
+    const bool lunar = Rule.Calendar == TDayCalendar::Lunar;
+    // A lunar year may also begin in the December before its civil year (the
+    // Xin's years), and there is no year 0 in either count.
+    const int first = lunar || Year <= 1583 ? PreviousYear(Year) : Year;
+    const int last = lunar || Year <= 1583 ? NextYear(Year + Extra) : Year + Extra;
+    for (int year = first; year <= last; year = NextYear(year))
+        if (const std::optional<TCivilDate> date = lunar ? LunarOccurrence(Rule, year) : GregorianOccurrence(Rule, year))
+            dates.push_back(*date);
+    return dates;
+}
+
+}  // namespace
+
+std::optional<TCivilDate> LunarOccurrence(const TDayRule& Rule, int LunarYear) {
+    if (Rule.Calendar != TDayCalendar::Lunar || Rule.Month < 1 || Rule.Month > 12 || Rule.Day < 1 || Rule.Day > 30)
+        return std::nullopt;
+    const bool leap = Rule.IsLeap && LeapMonthOrZero(LunarYear) == Rule.Month;
+    const std::optional<TCivilDate> found =
+        CivilDateOfLunar({LunarYear, Rule.Month, Rule.Day < 30 ? Rule.Day : 29, leap});
+    if (!found) return std::nullopt;
+    // Day 30 is the day after the 29th in a long month. Asking for a 30th that
+    // does not exist would search two years day by day before it gave up.
+    if (Rule.Day < 30) return found;
+    const TCivilDate next = NextDay(*found);
+    const std::optional<TLunarDate> lunar = LunarDateOf(next);
+    if (lunar && lunar->Year == LunarYear && lunar->Month == Rule.Month && lunar->Day == 30 && lunar->IsLeap == leap)
+        return next;
+    return found;
+}
+
+std::vector<TCivilDate> OccurrencesInYear(const TDayRule& Rule, int Year) {
+    std::vector<TCivilDate> dates = Candidates(Rule, Year, 0);
+    std::erase_if(dates, [Year](const TCivilDate& Date) { return Date.Year != Year; });
+    std::sort(dates.begin(), dates.end());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    return dates;
+}
+
+std::vector<TCivilDate> OccurrencesInYear(const TUserDay& Day, int Year) {
+    std::vector<TCivilDate> dates = OccurrencesInYear(Day.Rule, Year);
+    std::erase_if(dates, [&](const TCivilDate& Date) { return Date < Day.First; });
+    return dates;
+}
+
+std::optional<TCivilDate> NextOccurrence(const TDayRule& Rule, const TCivilDate& From) {
+    // Every year of the rule's calendar has its day, so the next one lies
+    // within a year of From.
+    std::optional<TCivilDate> best;
+    for (const TCivilDate& date : Candidates(Rule, From.Year, 1))
+        if (date >= From && (!best || date < *best)) best = date;
+    return best;
+}
+
+std::optional<TCivilDate> NextOccurrence(const TUserDay& Day, const TCivilDate& From) {
+    return NextOccurrence(Day.Rule, std::max(From, Day.First));
+}
+
+std::optional<TCivilDate> FirstOccurrenceFrom(const TDayRule& Rule, int Year) {
+    return NextOccurrence(Rule, TCivilDate{Year, 1, 1});
+}

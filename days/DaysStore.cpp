@@ -1,0 +1,132 @@
+#include "days/DaysStore.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "files/DurableFile.h"
+#include "files/FileLock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path WithSuffix(const fs::path& File, const char* Suffix) { return fs::path(File.string() + Suffix); }
+
+// ".days.ics.1234.tmp": what a writer killed before its rename leaves. Under
+// the lock no other writer of the file is at work, so every such file is
+// left over.
+void RemoveLeftovers(const fs::path& File) {
+    std::error_code ec;
+    const fs::path folder = File.parent_path().empty() ? fs::path(".") : File.parent_path();
+    for (const char* kept : {"", "~"}) {
+        std::string prefix = ".";  // built up, not by operator+, which GCC 12 misjudges (-Wrestrict)
+        prefix += File.filename().string();
+        prefix += kept;
+        prefix += '.';
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.size() <= prefix.size() + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+            const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+            if (pid.find_first_not_of("0123456789") == std::string::npos) fs::remove(it->path(), ec);
+            ec.clear();
+        }
+    }
+}
+
+TDaysStoreError Failed(TDaysStoreFailure Failure, int Errno, fs::path Path) {
+    return {Failure, Errno, std::move(Path), {}};
+}
+
+}  // namespace
+
+TDaysEnvironment TDaysEnvironment::OfProcess() {
+    TDaysEnvironment e;
+    if (const char* v = std::getenv("XDG_DATA_HOME")) e.XdgDataHome = v;
+    if (const char* v = std::getenv("HOME")) e.Home = v;
+    return e;
+}
+
+TDaysPlace DaysPlaceOf(const std::string& Explicit, const TDaysEnvironment& Environment) {
+    if (!Explicit.empty()) return {Explicit, false};
+    // The XDG base-directory spec: a relative XDG_DATA_HOME is to be ignored.
+    fs::path data;
+    if (!Environment.XdgDataHome.empty() && fs::path(Environment.XdgDataHome).is_absolute())
+        data = Environment.XdgDataHome;
+    else if (!Environment.Home.empty())
+        data = fs::path(Environment.Home) / ".local" / "share";
+    if (data.empty()) return {};
+    return {data / "yuelin" / "days.ics", true};
+}
+
+TDaysLoad LoadDays(const fs::path& File) {
+    TDaysLoad load;
+    std::string text;
+    const int error = ReadWholeFile(File, LargestDaysFile, text);
+    if (error == ENOENT) return load;
+    load.Exists = true;
+    if (error != 0) {
+        load.Error = Failed(TDaysStoreFailure::Read, error, File);
+        return load;
+    }
+    load.File = TDaysFile::Read(text);
+    if (load.File.Problem()) load.Error = {TDaysStoreFailure::Refused, 0, File, load.File.Problem()};
+    return load;
+}
+
+TDaysChange ChangeDays(const TDaysPlace& Place, const std::function<bool(TDaysFile&)>& Edit) {
+    TDaysChange change;
+    if (Place.File.empty()) {
+        change.Error = Failed(TDaysStoreFailure::NoPlace, 0, {});
+        return change;
+    }
+    const fs::path folder = Place.File.parent_path().empty() ? fs::path(".") : Place.File.parent_path();
+    std::error_code ec;
+    if (Place.MakeFolder) {
+        fs::create_directories(folder, ec);
+        if (ec) {
+            change.Error = Failed(TDaysStoreFailure::MakeFolder, ec.value(), folder);
+            return change;
+        }
+    } else if (!fs::is_directory(folder, ec)) {
+        change.Error = Failed(TDaysStoreFailure::NoFolder, fs::exists(folder, ec) ? ENOTDIR : ENOENT, folder);
+        return change;
+    }
+    const fs::path lockPath = WithSuffix(Place.File, ".lock");
+    TFileLock lock;
+    if (const int error = lock.Acquire(lockPath); error != 0) {
+        change.Error = Failed(TDaysStoreFailure::Lock, error, lockPath);
+        return change;
+    }
+    RemoveLeftovers(Place.File);
+
+    std::string former;
+    const int read = ReadWholeFile(Place.File, LargestDaysFile, former);
+    if (read != 0 && read != ENOENT) {
+        change.Error = Failed(TDaysStoreFailure::Read, read, Place.File);
+        return change;
+    }
+    change.File = read == 0 ? TDaysFile::Read(former) : TDaysFile();
+    if (change.File.Problem()) {
+        change.Error = {TDaysStoreFailure::Refused, 0, Place.File, change.File.Problem()};
+        return change;
+    }
+    if (!Edit(change.File)) return change;
+    const std::string text = change.File.Text();
+    // The previous version first: should the new file then fail, the old one is still in place.
+    if (read == 0) {
+        const fs::path previous = WithSuffix(Place.File, "~");
+        if (const int error = ReplaceFileDurably(previous, former); error != 0) {
+            change.Error = Failed(TDaysStoreFailure::KeepPrevious, error, previous);
+            change.File = TDaysFile::Read(former);
+            return change;
+        }
+    }
+    if (const int error = ReplaceFileDurably(Place.File, text); error != 0) {
+        change.Error = Failed(TDaysStoreFailure::Write, error, Place.File);
+        change.File = read == 0 ? TDaysFile::Read(former) : TDaysFile();
+        return change;
+    }
+    change.Written = true;
+    return change;
+}
