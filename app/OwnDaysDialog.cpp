@@ -25,6 +25,7 @@
 #include "platform/Clock.h"
 #include "platform/DigitInput.h"
 #include "platform/Edit.h"
+#include "platform/Font.h"
 #include "platform/UiLanguage.h"
 #include "platform/UpDown.h"
 
@@ -61,6 +62,10 @@ TOwnDaysDialog::TOwnDaysDialog(TWatchedDays* Days, QWidget* Parent) : QDialog(Pa
 }
 
 void TOwnDaysDialog::CreateControls() {
+    // A little larger than the window's own face: the dialog has the room.
+    const QFont face = CharacterHeightFont(Tahoma, 14);
+    const QFontMetrics metrics(face);
+    setFont(face);
     problem = Named(new QLabel(this), "OwnDaysProblem");
     problem->setWordWrap(true);
     problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -93,7 +98,7 @@ void TOwnDaysDialog::CreateControls() {
     daySpinner->SetRange(1, 30);
     daySpinner->SetAssociate(dayInput);
     daySpinner->SetButtonNames(tr("日加一"), tr("日減一"));
-    for (TEdit* edit : {monthInput, dayInput}) edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u'0') * 3 + 12);
+    for (TEdit* edit : {monthInput, dayInput}) edit->setFixedWidth(metrics.horizontalAdvance(u'0') * 3 + 12);
     for (TUpDown* spin : {monthSpinner, daySpinner}) spin->setFixedSize(16, monthInput->sizeHint().height());
     leapChoice = Named(new QCheckBox(tr("閏月"), editor), "OwnDayLeap");
     remindChoice = Named(new QComboBox(editor), "OwnDayRemind");
@@ -103,7 +108,7 @@ void TOwnDaysDialog::CreateControls() {
     noteInput = Named(new QPlainTextEdit(editor), "OwnDayNote");
     noteInput->setAccessibleName(tr("備註"));
     noteInput->setTabChangesFocus(true);
-    noteInput->setFixedHeight(noteInput->fontMetrics().lineSpacing() * 3 + 12);
+    noteInput->setFixedHeight(metrics.lineSpacing() * 3 + 12);
 
     auto* date = new QHBoxLayout;
     date->setSpacing(2);
@@ -149,9 +154,14 @@ void TOwnDaysDialog::CreateControls() {
     clearButton = Named(new TButton(tr("清空(&E)"), this), "OwnDayClear");
     closeButton = Named(new TButton(tr("關閉"), this), "OwnDaysClose");
     auto* buttons = new QHBoxLayout;
+    for (TButton* b : {addButton, saveButton, removeButton, clearButton, closeButton})
+        b->setMinimumSize(metrics.horizontalAdvance(QString(b->text()).remove(u'&')) + 24, metrics.height() + 8);
     for (TButton* b : {addButton, saveButton, removeButton, clearButton}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(closeButton);
+
+    // Each control its own face, as the window's style sheet hands none down.
+    for (QWidget* w : findChildren<QWidget*>()) w->setFont(face);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(problem);
@@ -252,7 +262,10 @@ void TOwnDaysDialog::Refresh() {
         if (!day.Note.empty()) item->setToolTip(0, Q(day.Note));
         if (day.Uid == chosen) item->setSelected(true);
     }
-    for (int c = 0; c < 2; ++c) list->resizeColumnToContents(c);
+    for (int c = 0; c < 2; ++c) {
+        list->resizeColumnToContents(c);
+        list->setColumnWidth(c, list->columnWidth(c) + 12);  // room between the columns
+    }
     editor->setEnabled(days->CanChange());
     refreshing = false;
     CheckInput();
