@@ -183,6 +183,7 @@ void TForm1::ShowNow() {
 
 void TForm1::Tick() {
     todayPanel->Refresh();
+    if (ownDaysDialog) ownDaysDialog->RefreshOnNewDay();
     const TTodayPanel::TToday& today = todayPanel->Today();
     calendar->SetTodayDate(EncodeDate(today.Year, today.Month, today.Day));  // does nothing but at midnight
 }

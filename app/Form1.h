@@ -81,7 +81,8 @@ private:
     void CalendarMenu(const QPoint& At);
     // Today into the panel, the inputs and the calendar, and its report.
     void ShowNow();
-    // Every second: the today panel, and the calendar's frame of today.
+    // Every second: the today panel, and the calendar's frame of today and
+    // the dialog's next dates of the user's days, which change at midnight.
     void Tick();
 
     QFrame* splitter;

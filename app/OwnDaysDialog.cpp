@@ -252,9 +252,10 @@ void TOwnDaysDialog::Refresh() {
     problem->setVisible(!said.isEmpty());
 
     list->clear();
+    listedOn = TodayOfClock();
     const TUserDayCalendar& calendar = *days->Calendar();
     const TNames& names = UiNames();
-    for (const TDayNotice& notice : calendar.ByNextOccurrence(TodayOfClock())) {
+    for (const TDayNotice& notice : calendar.ByNextOccurrence(listedOn)) {
         const TUserDay& day = calendar.Days()[notice.Index];
         const QString next = notice.DaysAhead < 0 ? QStringLiteral("—") : Q(names.CivilDate(notice.Date));
         auto* item = new QTreeWidgetItem(list, {Q(day.Name), next, RuleText(day.Rule)});
@@ -269,6 +270,10 @@ void TOwnDaysDialog::Refresh() {
     editor->setEnabled(days->CanChange());
     refreshing = false;
     CheckInput();
+}
+
+void TOwnDaysDialog::RefreshOnNewDay() {
+    if (TodayOfClock() != listedOn) Refresh();
 }
 
 std::optional<TDayRule> TOwnDaysDialog::TypedRule() const {

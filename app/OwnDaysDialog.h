@@ -64,6 +64,9 @@ public:
 
     // The list, the problem and the editor's state again from the days held.
     void Refresh();
+    // The same when the clock has reached another day since: the next dates
+    // and their order change at midnight.
+    void RefreshOnNewDay();
 
 private:
     void CreateControls();
@@ -103,5 +106,6 @@ private:
     TButton* clearButton;
     TButton* closeButton;
     QString failure;  // what the last change could not do, until the next
+    TCivilDate listedOn;  // the day the list's next dates are counted from
     bool refreshing = false;
 };

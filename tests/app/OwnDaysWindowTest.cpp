@@ -347,6 +347,25 @@ TEST_F(OwnDaysWindow, TheTodayPanelNamesTodaysDaysAndTheNextWithinThirtyDays) {
     }
 }
 
+// At midnight the panel's line and the dialog's next dates move on with the
+// timer's tick: the day that was today falls next a year later.
+TEST_F(OwnDaysWindow, AtMidnightThePanelAndTheListMoveOn) {
+    ASSERT_TRUE(ChangeDays(Place(), [](TDaysFile& f) {
+                    return !f.Add(Day("今天的", {G, 9, 18}), kStamp).empty() &&
+                           !f.Add(Day("明天的", {G, 9, 19}), kStamp).empty();
+                }).Written);
+    form->OwnDays()->Reload();
+    OpenDialog();
+    EXPECT_EQ(PanelLine(), "今天：今天的；明天：明天的");
+    EXPECT_EQ(ListRows(), (std::vector<std::string>{"今天的 | 2024年9月18日 | 陽曆9月18日",
+                                                    "明天的 | 2024年9月19日 | 陽曆9月19日"}));
+    SetClockSource([] { return EncodeDate(2024, 9, 19) + EncodeTime(0, 0, 1, 0); });
+    Tick(*form);
+    EXPECT_EQ(PanelLine(), "今天：明天的");
+    EXPECT_EQ(ListRows(), (std::vector<std::string>{"明天的 | 2024年9月19日 | 陽曆9月19日",
+                                                    "今天的 | 2025年9月18日 | 陽曆9月18日"}));
+}
+
 // A file the window cannot read: the panel and the dialog name its faulty
 // line, the dialog lists what could be read and changes nothing, and the
 // file stays byte for byte what it was, whatever is clicked or typed. Once
