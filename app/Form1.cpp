@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QFrame>
 #include <QMenu>
@@ -54,6 +55,22 @@ bool TForm1::event(QEvent* Event) {
     return QWidget::event(Event);
 }
 
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == calendar && Event->type() == QEvent::ContextMenu) {
+        // The cell under the pointer; from the keyboard, the highlighted one.
+        const auto* e = static_cast<QContextMenuEvent*>(Event);
+        if (e->reason() == QContextMenuEvent::Mouse) {
+            CalendarMenu(calendar->CellIndexAt(e->pos()), e->globalPos());
+        } else {
+            const int n = calendar->HighlightedCell();
+            const QRect cell = calendar->CellRect(n);
+            CalendarMenu(n, calendar->mapToGlobal(cell.isEmpty() ? QPoint(0, 0) : cell.center()));
+        }
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
 void TForm1::Skin() { ApplySkin(this, calendar, queryPage->ReportArea()); }
 
 void TForm1::LoadHolidays() {
@@ -105,21 +122,18 @@ void TForm1::OpenOwnDays(const TCivilDate& Date) {
     ownDaysDialog->StartNewDayOn(Date);
 }
 
-void TForm1::CalendarMenu(const QPoint& At) {
-    // The cell under the pointer; from the keyboard, the highlighted one.
-    int n = calendar->CellIndexAt(At);
-    if (n < 0) n = calendar->HighlightedCell();
+void TForm1::CalendarMenu(int N, const QPoint& At) {
     auto* menu = Named(new QMenu(calendar), "OwnDaysMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(tr("我的日子…"), this, [this] { OpenOwnDays(); });
     int y, m, d;
-    if (n >= 0 && calendar->CellShowsDay(n) && DecodeDate(calendar->CellDate(n), y, m, d)) {
+    if (N >= 0 && calendar->CellShowsDay(N) && DecodeDate(calendar->CellDate(N), y, m, d)) {
         const TCivilDate date{y, m, d};
         //: The calendar's menu: a new day of the user's on the date of the cell (%1) under the pointer.
         menu->addAction(tr("把 %1 加入我的日子…").arg(UiLocale().toString(QDate(y, m, d), QLocale::ShortFormat)),
                         this, [this, date] { OpenOwnDays(date); });
     }
-    menu->popup(calendar->mapToGlobal(At));
+    menu->popup(At);
 }
 
 void TForm1::CreateControls() {
@@ -171,8 +185,7 @@ void TForm1::BindHandlers() {
     };
     timer->OnTimer = [this](QObject*) { Tick(); };
     todayPanel->OwnDaysButton()->OnClick = [this](QObject*) { OpenOwnDays(); };
-    calendar->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(calendar, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) { CalendarMenu(At); });
+    calendar->installEventFilter(this);
 }
 
 void TForm1::ShowNow() {

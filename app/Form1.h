@@ -67,6 +67,8 @@ public slots:
 protected:
     // A new application palette can ask for the other scheme of the skin.
     bool event(QEvent* Event) override;
+    // The calendar's context menu, by the mouse or the keyboard.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void CreateControls();
@@ -77,8 +79,9 @@ private:
     // The user's days, read and watched, into the calendar and the today panel.
     void LoadOwnDays(const std::string& DaysFile);
     void ShowOwnDays();
-    // The calendar's menu at a point: the dialog, or a new day on the cell's date.
-    void CalendarMenu(const QPoint& At);
+    // The calendar's menu at a point of the screen: the dialog, or a new day
+    // on the date of cell N (none for -1).
+    void CalendarMenu(int N, const QPoint& At);
     // Today into the panel, the inputs and the calendar, and its report.
     void ShowNow();
     // Every second: the today panel, and the calendar's frame of today and

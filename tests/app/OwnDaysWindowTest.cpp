@@ -526,7 +526,9 @@ TEST_F(OwnDaysWindow, TheEditorChecksTheInputAsItIsTyped) {
 }
 
 // The calendar's context menu opens the dialog, or starts a new day on the
-// date of the cell under the pointer, its lunar month and day in the editor.
+// date of the cell under the pointer (from the keyboard, of the highlighted
+// cell), its lunar month and day in the editor; outside the grid it offers
+// the dialog alone.
 TEST_F(OwnDaysWindow, TheCalendarsMenuStartsANewDayOnTheCellsDate) {
     const QPoint at = calendar->CellRect(calendar->CellIndexOf(EncodeDate(2024, 9, 17))).center();
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, calendar->mapToGlobal(at));
@@ -537,12 +539,32 @@ TEST_F(OwnDaysWindow, TheCalendarsMenuStartsANewDayOnTheCellsDate) {
     EXPECT_EQ(S(menu->actions()[0]->text()), "我的日子…");
     menu->actions()[1]->trigger();
     menu->close();
+    delete menu;  // now, not later: the next menu is found by its name
     ASSERT_TRUE(form->OwnDaysDialog() && form->OwnDaysDialog()->isVisible());
     EXPECT_TRUE(InDialog<QRadioButton>("OwnDayLunar")->isChecked());
     EXPECT_EQ(S(InDialog<TEdit>("OwnDayMonth")->Text()), "8");
     EXPECT_EQ(S(InDialog<TEdit>("OwnDayDay")->Text()), "15");
     EXPECT_TRUE(InDialog<QLineEdit>("OwnDayName")->text().isEmpty());
     EXPECT_EQ(form->OwnDaysDialog()->ChosenUid(), "");
+
+    // From the keyboard, for the highlighted day (18 September 2024, 八月十六);
+    // outside the grid, the dialog alone.
+    QContextMenuEvent keyEvent(QContextMenuEvent::Keyboard, QPoint(0, 0), calendar->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(calendar, &keyEvent);
+    menu = calendar->findChild<QMenu*>(QStringLiteral("OwnDaysMenu"));
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), 2);
+    menu->actions()[1]->trigger();
+    menu->close();
+    delete menu;
+    EXPECT_EQ(S(InDialog<TEdit>("OwnDayDay")->Text()), "16");
+    const QPoint title = calendar->TitleRect().center();
+    QContextMenuEvent titleEvent(QContextMenuEvent::Mouse, title, calendar->mapToGlobal(title));
+    QApplication::sendEvent(calendar, &titleEvent);
+    menu = calendar->findChild<QMenu*>(QStringLiteral("OwnDaysMenu"));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->actions().size(), 1);
+    menu->close();
 }
 
 }  // namespace
