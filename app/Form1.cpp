@@ -1,19 +1,27 @@
 #include "app/Form1.h"
 
+#include <QContextMenuEvent>
+#include <QDate>
 #include <QFrame>
+#include <QMenu>
 #include <QTabBar>
 
+#include "app/DaysMessages.h"
 #include "app/Icon.h"
 #include "app/Layout.h"
+#include "app/OwnDaysDialog.h"
 #include "app/QueryPage.h"
 #include "app/Skin.h"
 #include "app/TodayPanel.h"
+#include "app/WatchedDays.h"
 #include "holidays/HolidaySources.h"
 #include "platform/Application.h"
+#include "platform/Button.h"
 #include "platform/Clock.h"
 #include "platform/Font.h"
 #include "platform/PageControl.h"
 #include "platform/Timer.h"
+#include "platform/UiLanguage.h"
 #include "widgets/CnMonthCalendar.h"
 
 namespace {
@@ -24,7 +32,7 @@ constexpr TDate DesignDate = 40240;  // 3 March 2010, replaced by ShowNow
 
 }  // namespace
 
-TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
+TForm1::TForm1(QWidget* Parent, const std::string& DaysFile) : QWidget(Parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Qorvane: Yuelin V1.0"));
     setWindowIcon(YuelinIcon());
@@ -37,6 +45,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     CreateControls();
     Skin();
     LoadHolidays();
+    LoadOwnDays(DaysFile);
     BindHandlers();
     GuardHandler([this] { ShowNow(); });
 }
@@ -44,6 +53,22 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
 bool TForm1::event(QEvent* Event) {
     if (Event->type() == QEvent::ApplicationPaletteChange) Skin();
     return QWidget::event(Event);
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == calendar && Event->type() == QEvent::ContextMenu) {
+        // The cell under the pointer; from the keyboard, the highlighted one.
+        const auto* e = static_cast<QContextMenuEvent*>(Event);
+        if (e->reason() == QContextMenuEvent::Mouse) {
+            CalendarMenu(calendar->CellIndexAt(e->pos()), e->globalPos());
+        } else {
+            const int n = calendar->HighlightedCell();
+            const QRect cell = calendar->CellRect(n);
+            CalendarMenu(n, calendar->mapToGlobal(cell.isEmpty() ? QPoint(0, 0) : cell.center()));
+        }
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TForm1::Skin() { ApplySkin(this, calendar, queryPage->ReportArea()); }
@@ -57,6 +82,58 @@ void TForm1::LoadHolidays() {
     if (!holidays->Empty())
         calendar->SetHolidayLookup([schedule = holidays](const TCivilDate& Date) { return schedule->StatusOf(Date); });
     todayPanel->SetHolidays(holidays);
+}
+
+void TForm1::LoadOwnDays(const std::string& DaysFile) {
+    ownDays = new TWatchedDays(DaysPlaceOf(DaysFile, TDaysEnvironment::OfProcess()), this);
+    connect(ownDays, &TWatchedDays::changed, this, [this] { ShowOwnDays(); });
+    ShowOwnDays();
+}
+
+void TForm1::ShowOwnDays() {
+    const std::shared_ptr<const TUserDayCalendar> days = ownDays->Calendar();
+    if (days->Empty())
+        calendar->SetOwnDayLookup({});
+    else
+        calendar->SetOwnDayLookup([days](const TCivilDate& Date) { return days->OwnDaysOn(Date); });
+    const TDaysStoreError& error = ownDays->LoadError();
+    const QString file = QString::fromStdString(ownDays->Place().File.filename().string());
+    if (error.Failure == TDaysStoreFailure::Refused)
+        todayPanel->SetOwnDays(days, TDaysMessages::ProblemBrief(error.Problem, file), DaysErrorText(error));
+    else if (error)
+        //: The today panel's line for a file of days that cannot be read at all (%1: its name).
+        todayPanel->SetOwnDays(days, tr("無法讀取 %1").arg(file), DaysErrorText(error));
+    else
+        todayPanel->SetOwnDays(days);
+}
+
+void TForm1::OpenOwnDays() {
+    if (!ownDaysDialog) {
+        ownDaysDialog = new TOwnDaysDialog(ownDays, this);
+        Skin();  // the dialog's controls take the window's look
+    }
+    ownDaysDialog->show();
+    ownDaysDialog->raise();
+    ownDaysDialog->activateWindow();
+}
+
+void TForm1::OpenOwnDays(const TCivilDate& Date) {
+    OpenOwnDays();
+    ownDaysDialog->StartNewDayOn(Date);
+}
+
+void TForm1::CalendarMenu(int N, const QPoint& At) {
+    auto* menu = Named(new QMenu(calendar), "OwnDaysMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(tr("我的日子…"), this, [this] { OpenOwnDays(); });
+    int y, m, d;
+    if (N >= 0 && calendar->CellShowsDay(N) && DecodeDate(calendar->CellDate(N), y, m, d)) {
+        const TCivilDate date{y, m, d};
+        //: The calendar's menu: a new day of the user's on the date of the cell (%1) under the pointer.
+        menu->addAction(tr("把 %1 加入我的日子…").arg(UiLocale().toString(QDate(y, m, d), QLocale::ShortFormat)),
+                        this, [this, date] { OpenOwnDays(date); });
+    }
+    menu->popup(At);
 }
 
 void TForm1::CreateControls() {
@@ -87,8 +164,10 @@ void TForm1::CreateControls() {
     timer = Named(new TTimer(this), "Timer1");
     timer->SetInterval(1000);
 
-    // The page control takes the focus on its tabs.
-    setTabOrder(calendar, pages->tabBar());
+    // The page control takes the focus on its tabs; the button of the user's
+    // days, under the calendar, comes between.
+    setTabOrder(calendar, todayPanel->OwnDaysButton());
+    setTabOrder(todayPanel->OwnDaysButton(), pages->tabBar());
     queryPage->ChainFocusAfter(pages->tabBar());
 }
 
@@ -105,6 +184,8 @@ void TForm1::BindHandlers() {
         if (pages->ActivePageIndex() == 0) queryPage->Calculate();
     };
     timer->OnTimer = [this](QObject*) { Tick(); };
+    todayPanel->OwnDaysButton()->OnClick = [this](QObject*) { OpenOwnDays(); };
+    calendar->installEventFilter(this);
 }
 
 void TForm1::ShowNow() {
@@ -115,6 +196,7 @@ void TForm1::ShowNow() {
 
 void TForm1::Tick() {
     todayPanel->Refresh();
+    if (ownDaysDialog) ownDaysDialog->RefreshOnNewDay();
     const TTodayPanel::TToday& today = todayPanel->Today();
     calendar->SetTodayDate(EncodeDate(today.Year, today.Month, today.Day));  // does nothing but at midnight
 }

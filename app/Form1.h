@@ -11,7 +11,15 @@
 // the XDG data folders (HolidaySources.h), once; a malformed file is skipped
 // with one warning line on stderr, never a box. The calendar marks the days
 // off and make-up working days by it, and the today panel says whether today
-// is a working day. A timer
+// is a working day. It also reads the user's own days (birthdays, memorial
+// days) from their file, $XDG_DATA_HOME/yuelin/days.ics or the file named by
+// --days-file, and watches it (WatchedDays.h): the calendar marks their days,
+// the today panel names today's and the next, and a change on disk, by the
+// window's dialog 我的日子 or by another program, shows at once; a file it
+// cannot read says which line is wrong on the panel and in the dialog, never
+// in a box. The dialog opens from the panel's button 我的日子, from the
+// calendar's context menu (which can also start a new day on the cell's
+// date) and from OpenOwnDays, for the owners of other ways in. A timer
 // refreshes the today panel every second and moves the calendar's frame of
 // today to the panel's day, which repaints the calendar only at midnight.
 // Every caption and every name screen readers find is in the window's
@@ -19,14 +27,21 @@
 //
 //   TForm1 form;      // today panel, inputs, calendar and report already show today
 //   form.show();
+//   TForm1 other(nullptr, "/sync/days.ics");   // the user's days of another file
+//   other.OpenOwnDays();
 #pragma once
 
 #include <QWidget>
 #include <memory>
+#include <string>
+
+#include "calendar/CivilDate.h"
 
 class QFrame;
 class THolidayCalendar;
 class TCnMonthCalendar;
+class TOwnDaysDialog;
+class TWatchedDays;
 class TPageControl;
 class TQueryPage;
 class TTimer;
@@ -35,11 +50,25 @@ class TTodayPanel;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* Parent = nullptr);
+    // DaysFile: the file of the user's days; empty for the default place.
+    explicit TForm1(QWidget* Parent = nullptr, const std::string& DaysFile = {});
+
+    // The user's days as the window holds them.
+    TWatchedDays* OwnDays() const { return ownDays; }
+    // The dialog of the user's days, made on first use; null before.
+    TOwnDaysDialog* OwnDaysDialog() const { return ownDaysDialog; }
+
+public slots:
+    // Shows the dialog of the user's days, in front.
+    void OpenOwnDays();
+    // The same, with a new day on Date in its editor.
+    void OpenOwnDays(const TCivilDate& Date);
 
 protected:
     // A new application palette can ask for the other scheme of the skin.
     bool event(QEvent* Event) override;
+    // The calendar's context menu, by the mouse or the keyboard.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void CreateControls();
@@ -47,9 +76,16 @@ private:
     void Skin();
     // The schedule of days off into the calendar and the today panel.
     void LoadHolidays();
+    // The user's days, read and watched, into the calendar and the today panel.
+    void LoadOwnDays(const std::string& DaysFile);
+    void ShowOwnDays();
+    // The calendar's menu at a point of the screen: the dialog, or a new day
+    // on the date of cell N (none for -1).
+    void CalendarMenu(int N, const QPoint& At);
     // Today into the panel, the inputs and the calendar, and its report.
     void ShowNow();
-    // Every second: the today panel, and the calendar's frame of today.
+    // Every second: the today panel, and the calendar's frame of today and
+    // the dialog's next dates of the user's days, which change at midnight.
     void Tick();
 
     QFrame* splitter;
@@ -61,4 +97,6 @@ private:
     // Shared with the calendar's lookup: the calendar, a child widget, goes
     // after this object's members.
     std::shared_ptr<const THolidayCalendar> holidays;
+    TWatchedDays* ownDays = nullptr;
+    TOwnDaysDialog* ownDaysDialog = nullptr;  // a child: it goes with the window
 };

@@ -8,6 +8,7 @@
 #include "app/TodayPanel.h"
 #include "app/WindowReport.h"
 #include "platform/Button.h"
+#include "platform/DigitInput.h"
 #include "platform/Edit.h"
 #include "platform/Font.h"
 #include "platform/Memo.h"
@@ -17,41 +18,6 @@
 #include "widgets/CnMonthCalendar.h"
 
 namespace {
-
-// Digits, and the control characters of editing: backspace, Enter, Escape,
-// copy, paste and cut.
-bool Accepted(QChar Key) {
-    const char16_t c = Key.unicode();
-    return (c >= u'0' && c <= u'9') || c == u'\b' || c == u'\r' || c == u'\x1b' || c == u'\x03' ||
-           c == u'\x16' || c == u'\x18';
-}
-
-// The rule of an input's text, however it came (typed, pasted, dropped,
-// committed by an input method, set by the program or a screen reader): only
-// its digits stay; a number above Max, however long, or 0 where ZeroIsMax,
-// becomes Max; then the caret goes to the end. A text without digits is left
-// alone, caret and all.
-void KeepInRange(TEdit* Edit, int Max, bool ZeroIsMax) {
-    const QString text = Edit->Text();
-    QString digits;
-    for (const QChar c : text)
-        if (c >= u'0' && c <= u'9') digits += c;
-    if (digits != text) {
-        Edit->SetText(digits);  // runs this rule again
-        return;
-    }
-    if (digits.isEmpty()) return;
-    int value = 0;
-    for (const QChar c : digits) {
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > Max) break;  // and never overflows
-    }
-    if (value > Max || (ZeroIsMax && value == 0)) {
-        Edit->SetText(QString::number(Max));  // runs this rule again
-        return;
-    }
-    Edit->SelectEnd();
-}
 
 // An input's number, or Default when it holds none. An input holds digits
 // only, and no number above its range, so nothing is negative or wraps.
@@ -179,7 +145,7 @@ void TQueryPage::ChainFocusAfter(QWidget* Previous) {
 }
 
 void TQueryPage::FilterKey(QChar& Key) {
-    if (!Accepted(Key)) {
+    if (!IsDigitInputKey(Key)) {
         Key = QChar();
         return;
     }

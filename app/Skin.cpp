@@ -118,6 +118,9 @@ QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QAbstractScrollArea::corner { background: {scrollTrack}; }
 
+/* What the user's file of days cannot do, in the dialog of the days. */
+QLabel#OwnDaysProblem { color: {warning}; }
+
 QToolTip {
     color: {text};
     background-color: {toolTipBack};
@@ -174,6 +177,7 @@ const TSkinScheme& LightScheme() {
         .Festival = 0x000000C0,  // #c00000, darker than the Sundays' red so that it reads on white
         .OffBadge = 0x002828C6,   // #c62828
         .WorkBadge = 0x006B6056,  // #56606b
+        .OwnDay = 0x00005CB3,     // #b35c00, amber
     };
     return scheme;
 }
@@ -226,6 +230,7 @@ const TSkinScheme& DarkScheme() {
         // Light fills on the dark panel, their characters cut out in its dark.
         .OffBadge = 0x008A8AFF,   // #ff8a8a
         .WorkBadge = 0x00C8BEB4,  // #b4bec8
+        .OwnDay = 0x004DB7FF,     // #ffb74d, amber
     };
     return scheme;
 }
@@ -301,6 +306,7 @@ QString SkinStyleSheet(const TSkinScheme& S) {
         {"splitterTo", S.SplitterTo},
         {"toolTipBack", S.ToolTipBack},
         {"toolTipBorder", S.ToolTipBorder},
+        {"warning", QColor(S.Festival & 0xFF, (S.Festival >> 8) & 0xFF, (S.Festival >> 16) & 0xFF)},
     };
     QString sheet = QString::fromUtf8(SheetTemplate);
     for (const auto& [name, colour] : colours)
@@ -326,5 +332,6 @@ void ApplySkin(QWidget* Window, TCnMonthCalendar* Calendar, TMemo* ReportArea) {
     colours->SetFestivalColor(scheme.Festival);
     colours->SetOffBadgeColor(scheme.OffBadge);
     colours->SetWorkBadgeColor(scheme.WorkBadge);
+    colours->SetOwnDayColor(scheme.OwnDay);
     ReportArea->document()->setDocumentMargin(ReportMargin);
 }

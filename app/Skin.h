@@ -50,6 +50,9 @@ struct TSkinScheme {
     // The fills of the badges of days off (休) and make-up working days (班),
     // whose characters take the panel's colour: at least 4.5:1 against it.
     TColor OffBadge, WorkBadge;
+    // The mark of the user's own days: at least 3:1 against the panel, and
+    // apart from the reds.
+    TColor OwnDay;
 };
 
 const TSkinScheme& LightScheme();

@@ -10,7 +10,9 @@
 #include "calendar/CnCalendar.h"
 #include "calendar/DayFacts.h"
 #include "calendar/Names.h"
+#include "days/UserDayCalendar.h"
 #include "holidays/HolidayCalendar.h"
+#include "platform/Button.h"
 #include "platform/Clock.h"
 #include "platform/Font.h"
 #include "platform/FormatDateTime.h"
@@ -27,6 +29,8 @@ constexpr int FirstTop = 18;   // the first row, under the title
 constexpr int CaptionGap = 1;  // a caption ends in its colon or, in English, in a space
 constexpr int FieldGap = 8;    // between a value and the next caption
 constexpr int Margin = 2;      // inside the border
+constexpr int BottomTop = 238;  // the line of the user's days, along the bottom beside the link
+constexpr int LayoutWidth = 338;  // the panel's width in the window's layout
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
@@ -154,6 +158,17 @@ void TTodayPanel::CreateLabels() {
     link->SetUrl(QUrl(QString::fromLatin1(ProjectAddress)));
     link->SetGlowSize(7);
 
+    // The button of the user's days on the border's top right, across from
+    // the title, as wide as its caption; the line about them along the
+    // bottom, left of the link and in its face.
+    ownDaysButton = Named(new TButton(tr("我的日子"), this), "OwnDaysButton");
+    ownDaysButton->setFont(CellHeightFont(Arial, 14));
+    const int buttonWidth = ownDaysButton->fontMetrics().horizontalAdvance(ownDaysButton->text()) + 12;
+    ownDaysButton->setGeometry(LayoutWidth - 8 - buttonWidth, 0, buttonWidth, FirstTop);
+    ownDaysValue = MakeLabel(this, "OwnDaysValue", {}, 8, BottomTop, 32, H);
+    ownDaysValue->setFont(CellHeightFont(Arial, 14));
+    ownDaysValue->hide();
+
     const auto field = [](TLabel* Caption, TLabel* Value) {
         return TField{Caption, Value, Caption ? Caption->x() : 0, Value->x(), Caption ? Caption->y() : Value->y(),
                       Value->y()};
@@ -176,6 +191,8 @@ std::vector<QWidget*> TTodayPanel::SpokenChildren() const {
     for (const auto& row : rows)
         for (const TField& f : row) children.push_back(f.Value);
     children.push_back(link);
+    children.push_back(ownDaysValue);
+    children.push_back(ownDaysButton);
     return children;
 }
 
@@ -241,6 +258,7 @@ void TTodayPanel::Refresh() {
         word(solarTermValue, f.Term ? names.Term(f.Term->Term) : std::string(), QT_TR_NOOP("本日節氣："));
         word(fetusGodValue, names.FetusGod(f.DayGanZhi), QT_TR_NOOP("每日胎神："));
         ShowWorkday(civil);
+        ShowOwnDays(civil);
     }
     Arrange();
 }
@@ -251,6 +269,47 @@ void TTodayPanel::SetHolidays(std::shared_ptr<const THolidayCalendar> Holidays) 
         ShowWorkday(*shownDay);
         Arrange();
     }
+}
+
+void TTodayPanel::SetOwnDays(std::shared_ptr<const TUserDayCalendar> Days, const QString& Brief,
+                             const QString& Problem) {
+    ownDays = std::move(Days);
+    ownDaysBrief = Brief;
+    ownDaysProblem = Problem;
+    if (shownDay) {
+        ShowOwnDays(*shownDay);
+        Arrange();
+    }
+}
+
+void TTodayPanel::ShowOwnDays(const TCivilDate& Date) {
+    QString text;
+    if (!ownDaysBrief.isEmpty()) {
+        text = ownDaysBrief;
+    } else if (ownDays && !ownDays->Empty()) {
+        const TNames& names = UiNames();
+        const QString separator = Q(names.ListSeparator());
+        QStringList today, next;
+        int nextAhead = -1;
+        for (const TDayNotice& notice : ownDays->Upcoming(Date, 30)) {
+            const QString name = Q(ownDays->Days()[notice.Index].Name);
+            if (notice.DaysAhead == 0)
+                today << name;
+            else if (nextAhead < 0 || notice.DaysAhead == nextAhead)
+                nextAhead = notice.DaysAhead, next << name;
+        }
+        QStringList parts;
+        //: The user's own days of today (%1: their names).
+        if (!today.isEmpty()) parts << tr("今天：%1").arg(today.join(separator));
+        //: The user's own days of tomorrow (%1: their names).
+        if (nextAhead == 1) parts << tr("明天：%1").arg(next.join(separator));
+        //: The next of the user's own days, %n days from today (%1: their names).
+        else if (nextAhead > 1) parts << tr("%n 天後：%1", nullptr, nextAhead).arg(next.join(separator));
+        //: Between today's own days and the next ones.
+        text = parts.join(tr("；"));
+    }
+    ownDaysValue->setVisible(!text.isEmpty());
+    Show(ownDaysValue, ownDaysProblem.isEmpty() ? text : ownDaysProblem, text, {});
 }
 
 void TTodayPanel::ShowWorkday(const TCivilDate& Date) {
@@ -325,10 +384,11 @@ void TTodayPanel::Arrange() {
         }
     }
     // The layout's rows where every field kept its row; else lines as close
-    // as they need to be: the panel's height shared out, the link in its
-    // corner (the lines that reach down to it are short ones).
+    // as they need to be: the height above the bottom line (the link and the
+    // user's days) shared out.
     const int count = static_cast<int>(lines.size());
-    const int pitch = designed || count < 2 ? 25 : std::min(25, (height() - Margin - RowHeight - FirstTop) / (count - 1));
+    const int bottom = link->y();
+    const int pitch = designed || count < 2 ? 25 : std::min(25, (bottom - RowHeight - FirstTop) / (count - 1));
     for (int i = 0; i < count; ++i) {
         for (const TPlaced& p : lines[static_cast<std::size_t>(i)]) {
             const TField& f = *p.Field;
@@ -344,4 +404,12 @@ void TTodayPanel::Arrange() {
             f.Value->setToolTip(fits && shown == whole ? QString() : whole);
         }
     }
+    // The line of the user's days ends where the link begins.
+    const QString shown = ownDaysValue->property("shown").toString();
+    const QString whole = ownDaysValue->property("whole").toString();
+    const int room = link->x() - FieldGap - ownDaysValue->x();
+    const QFontMetrics metrics = ownDaysValue->fontMetrics();
+    const bool fits = metrics.horizontalAdvance(shown) <= room;
+    ownDaysValue->SetCaption(fits ? shown : metrics.elidedText(shown, Qt::ElideRight, room));
+    ownDaysValue->setToolTip(fits && shown == whole ? QString() : whole);
 }

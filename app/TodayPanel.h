@@ -6,7 +6,13 @@
 // term and the fetus god; whether today is a working day by the official
 // schedule of days off ("工作日", "休息日 (國慶節)", "工作日 (補班)"), or that
 // the schedule does not reach this year yet, a row left out when there is no
-// schedule at all; and the link to the project's page. Refresh rewrites
+// schedule at all; and the link to the project's page. On the border's top
+// right, the button 我的日子 (the owner opens the dialog of the user's days
+// with it); along the bottom, left of the link, a line naming today's own
+// days and the next ones within 30 days ("今天：媽媽生日；3 天後：阿公生日"),
+// or, while the file of days cannot be read, which line of it is wrong
+// ("days.ics 第 7 行有誤", the whole problem in its tooltip); no line when
+// there is nothing to say. The rows above keep clear of it. Refresh rewrites
 // every value from the clock and keeps today's date and hour for the Today
 // button and the month calendar's frame; the values of the day are rendered
 // from its facts, which it computes once a day. A date outside the lunar range keeps
@@ -32,6 +38,7 @@
 //   panel->Refresh();          // 陽曆：18-September-2024 (Wednesday), ...
 //   panel->Today().Hour        // -> 10
 //   panel->SetHolidays(schedule);   // 作息：休息日 (國慶節) on 1 October 2026
+//   panel->SetOwnDays(days.Calendar(), {});   // 3 天後：媽媽生日
 #pragma once
 
 #include <QGroupBox>
@@ -41,9 +48,11 @@
 
 #include "calendar/CivilDate.h"
 
+class TButton;
 class TLabel;
 class TLinkLabel;
 class THolidayCalendar;
+class TUserDayCalendar;
 
 class TTodayPanel : public QGroupBox {
     Q_OBJECT
@@ -69,11 +78,18 @@ public:
     void Refresh();
     // The schedule the working-day row follows; null or empty: no row.
     void SetHolidays(std::shared_ptr<const THolidayCalendar> Holidays);
+    // The user's days the bottom line names, or, when Problem is not empty,
+    // what it says instead (Brief on the panel, Problem in its tooltip).
+    void SetOwnDays(std::shared_ptr<const TUserDayCalendar> Days, const QString& Brief = {},
+                    const QString& Problem = {});
+    // The button that opens the dialog of the user's days.
+    TButton* OwnDaysButton() const { return ownDaysButton; }
 
     const TToday& Today() const { return today; }
     const TLunarToday& LunarToday() const { return lunarToday; }
 
-    // What screen readers find in the panel: the values, then the link.
+    // What screen readers find in the panel: the values, the link, then the
+    // line and the button of the user's days.
     std::vector<QWidget*> SpokenChildren() const;
 
 private:
@@ -87,6 +103,7 @@ private:
 
     void CreateLabels();
     void ShowWorkday(const TCivilDate& Date);
+    void ShowOwnDays(const TCivilDate& Date);
     // Places every field for the texts it shows now.
     void Arrange();
 
@@ -105,6 +122,8 @@ private:
     TLabel* workdayCaption;
     TLabel* workdayValue;
     TLinkLabel* link;
+    TButton* ownDaysButton;
+    TLabel* ownDaysValue;
     // The layout's rows, each its fields from left to right.
     std::vector<std::vector<TField>> rows;
 
@@ -112,4 +131,6 @@ private:
     TLunarToday lunarToday;
     std::optional<TCivilDate> shownDay;  // whose facts the values show
     std::shared_ptr<const THolidayCalendar> holidays;
+    std::shared_ptr<const TUserDayCalendar> ownDays;
+    QString ownDaysBrief, ownDaysProblem;
 };

@@ -1,13 +1,16 @@
-// WindowOptions: the window's command line, `yuelin [--lang TAG]`.
+// WindowOptions: the window's command line, `yuelin [--lang TAG] [--days-file PATH]`.
 //
-// The one option names the window's language by its BCP 47 tag, zh-Hant,
-// zh-Hans or en (calendar/Language.h), as `--lang TAG` or `--lang=TAG`, and
-// overrides what the environment chooses. Anything else is an error, whose
-// message names what the window takes; the toolkit's own options are not
-// read (the window is one fixed thing).
+// --lang names the window's language by its BCP 47 tag, zh-Hant, zh-Hans or
+// en (calendar/Language.h), and overrides what the environment chooses.
+// --days-file names the file of the user's own days in place of
+// $XDG_DATA_HOME/yuelin/days.ics (a file in a synced folder, a test's). Each
+// is `--name VALUE` or `--name=VALUE`; the last one given counts. Anything
+// else is an error, whose message names what the window takes; the
+// toolkit's own options are not read (the window is one fixed thing).
 //
 //   ParseWindowOptions({"--lang", "en"})   -> {.Language = English}
 //   ParseWindowOptions({})                 -> {.Language = nullopt}: the environment's
+//   ParseWindowOptions({"--days-file=/sync/days.ics"}) -> {.DaysFile = "/sync/days.ics"}
 //   ParseWindowOptions({"--lang", "fr"})   -> {.Error = "yuelin: unknown language fr ..."}
 #pragma once
 
@@ -19,6 +22,7 @@
 
 struct TWindowOptions {
     std::optional<TLanguage> Language;
+    std::string DaysFile;  // empty: the default place
     std::string Error;  // empty when the command line is good
 };
 

@@ -3,7 +3,9 @@
 // The calendar library has built its name tables before main runs; then the
 // application takes its title and the language the environment chooses, or
 // the one --lang names (WindowOptions.h), the main window is created (which
-// fills it with today) and the message loop runs until the window is closed.
+// fills it with today and reads the user's days, of the file --days-file
+// names or of the default place) and the message loop runs until the window
+// is closed.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
     Application.SetTitle(QStringLiteral("Qorvane: Yuelin V1.0"));
     // Lets the desktop match the window to its menu entry and icon.
     Application.setDesktopFileName(QStringLiteral(YUELIN_APP_ID));
-    TForm1 Form1;
+    TForm1 Form1(nullptr, options.DaysFile);
     Form1.show();
     return Application.exec();
 }

@@ -2,7 +2,9 @@
 // paint of Qt's own calendar widget of the same size; the ratios of the two
 // are printed after the run, without and with the marks of the schedule of
 // days off (October 2026, the build's shipped files: nine of its cells carry
-// a 休 or 班 badge).
+// a 休 or 班 badge), and with those and the marks of a file of 200 of the
+// user's own days besides, for a grid painted again and for each paint of a
+// grid shown anew, whose cells ask the days afresh.
 //
 // Each benchmark paints once before it is timed, so that loading the fonts and
 // filling the glyph caches is not counted.
@@ -13,6 +15,8 @@
 
 #include "RatioReporter.h"
 #include "calendar/DayTexts.h"
+#include "days/DaysFile.h"
+#include "days/UserDayCalendar.h"
 
 #include "holidays/HolidaySources.h"
 #include "platform/Application.h"
@@ -74,6 +78,60 @@ void BM_MonthCalendarPaintOctober2026(benchmark::State& State, bool Marks) {
     PaintLoop(State, cal);
 }
 
+// 200 of the user's days, as their file holds them after being read: lunar
+// and Gregorian, leap months, day 30 and 29 February among them, some two on
+// a date. Twelve of the 42 cells of October 2026 carry a mark.
+const TUserDayCalendar& TwoHundredDays() {
+    static const TUserDayCalendar days = [] {
+        TDaysFile file;
+        for (int i = 0; i < 200; ++i) {
+            TUserDay day;
+            day.Name = "日子 " + std::to_string(i);
+            const bool lunar = i % 3 != 0;
+            day.Rule = lunar ? TDayRule{TDayCalendar::Lunar, 1 + i % 12, 1 + (i * 7) % 30, i % 50 == 6}
+                             : TDayRule{TDayCalendar::Gregorian, 1 + i % 12, 1 + (i * 11) % 28};
+            if (i == 3) day.Rule = {TDayCalendar::Gregorian, 2, 29, false};
+            day.RemindDaysBefore = i % 4 == 0 ? std::optional<int>(3) : std::nullopt;
+            file.Add(day, 946684800);  // from 2000 on
+        }
+        const TDaysFile read = TDaysFile::Read(file.Text());
+        return TUserDayCalendar(read.Days());
+    }();
+    return days;
+}
+
+void SetOwnDays(TCnMonthCalendar& Cal) {
+    Cal.SetOwnDayLookup([](const TCivilDate& Date) { return TwoHundredDays().OwnDaysOn(Date); });
+}
+
+// October 2026 with the badges of days off and the marks of 200 of the
+// user's days: the paint of a grid shown before (the marks known), or the
+// paint of each grid shown anew, the calendar stepping between October and
+// November, so that every paint asks its 42 cells' days again.
+void BM_MonthCalendarPaintOwnDays(benchmark::State& State, bool NewGrid) {
+    if (!Schedule().Covers(2026)) {
+        State.SkipWithError("no schedule for 2026 in " YUELIN_BUILD_DATA);
+        return;
+    }
+    TCnMonthCalendar cal;
+    SetUp(cal);
+    cal.SetDate(EncodeDate(2026, 10, 15));
+    cal.SetHolidayLookup([](const TCivilDate& Date) { return Schedule().StatusOf(Date); });
+    SetOwnDays(cal);
+    QImage image(cal.size(), QImage::Format_ARGB32_Premultiplied);
+    cal.render(&image);  // warm-up: fonts, glyphs, and the days' dates of 2026
+    int marked = 0;
+    for (int n = 0; n < TCnMonthCalendar::CellCount; ++n) marked += cal.CellHasOwnDay(n);
+    const TDate months[2] = {EncodeDate(2026, 10, 15), EncodeDate(2026, 11, 15)};
+    int i = 0;
+    for (auto _ : State) {
+        if (NewGrid) cal.SetDate(months[++i & 1]);
+        cal.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    State.counters["marked_cells"] = marked;
+}
+
 // Only the calendar look-ups a full paint of the grid makes, without drawing:
 // a paint's cost less this is what the drawing itself costs.
 void BM_MonthCalendarLookups(benchmark::State& State, bool GanZhi) {
@@ -115,6 +173,8 @@ BENCHMARK_CAPTURE(BM_MonthCalendarPaint, bottom_lunar, csBottom, false)->Unit(be
 BENCHMARK_CAPTURE(BM_MonthCalendarPaint, bottom_ganzhi, csBottom, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MonthCalendarPaintOctober2026, marks, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MonthCalendarPaintOctober2026, no_marks, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MonthCalendarPaintOwnDays, same_grid, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MonthCalendarPaintOwnDays, new_grid, true)->Unit(benchmark::kMicrosecond);
 // Day numbers only: what the drawing costs without the calendar library.
 BENCHMARK_CAPTURE(BM_MonthCalendarPaint, none_day_numbers, csNone, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MonthCalendarLookups, lunar, false)->Unit(benchmark::kMicrosecond);
@@ -135,6 +195,10 @@ int main(int argc, char** argv) {
                         "BM_QCalendarWidgetPaint", 0.3);
     reporter.PrintRatio("month calendar paint (October 2026, 休/班 marks) / QCalendarWidget paint",
                         "BM_MonthCalendarPaintOctober2026/marks", "BM_QCalendarWidgetPaint", 0.3);
+    reporter.PrintRatio("month calendar paint (October 2026, 休/班 and 200 own days) / QCalendarWidget paint",
+                        "BM_MonthCalendarPaintOwnDays/same_grid", "BM_QCalendarWidgetPaint", 0.3);
+    reporter.PrintRatio("month calendar paint of a grid shown anew (200 own days) / QCalendarWidget paint",
+                        "BM_MonthCalendarPaintOwnDays/new_grid", "BM_QCalendarWidgetPaint", 0.3);
     benchmark::Shutdown();
     return 0;
 }

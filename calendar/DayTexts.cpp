@@ -51,6 +51,9 @@ std::vector<std::string> DayDescriptionLines(const TDayFacts& F, const TNames& N
     if (!festivals.empty()) lines.push_back(festivals);
     if (F.Holiday.Day == THolidayDay::Off || F.Holiday.Day == THolidayDay::Work)
         lines.push_back(Names.HolidayStatusText(F.Holiday));
+    std::string own;
+    for (const TOwnDay& day : F.OwnDays) own += (own.empty() ? "" : Names.ListSeparator()) + day.Name;
+    if (!own.empty()) lines.push_back(own);
     return lines;
 }
 

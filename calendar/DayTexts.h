@@ -16,7 +16,10 @@
 // DayDescriptionLines: the day in full, one fact a line, in the names'
 // language (the Traditional words without one): the date and its weekday; the lunar date (year Gan-Zhi and animal, month, day); the day's
 // Gan-Zhi; the solar term and its time (UTC+8), if one falls on the day; the
-// new (朔) or full (望) moon and its time, if one falls on it; the festivals. Lines that do not apply are left out. A day that never was says so.
+// new (朔) or full (望) moon and its time, if one falls on it; the festivals;
+// the day's place in the schedule of days off; the user's own days, by the
+// names the user gave them. Lines that do not apply are left out. A day that
+// never was says so.
 //   DayDescriptionLines(2025, 10, 6) -> {"2025年10月6日 星期一", "農曆乙巳(蛇)年八月十五",
 //                                        "戊申日", "中秋節"}
 //   DayDescription(2020, 12, 7, "，") -> "2020年12月7日 星期一，農曆庚子(鼠)年十月廿三，

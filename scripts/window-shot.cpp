@@ -1,9 +1,11 @@
 // Draws the main window as it looks on a given day into a PNG, in the light
-// or the dark look of the skin: window-shot [--dark] YYYY-MM-DD FILE.
-// The README's pictures of the marks of days off are made with it. The window
-// is the real one, with the clock fixed on the day at 10:00 and the schedule
-// of days off read from the usual folders (set XDG_DATA_DIRS to the build's
-// share/ to use the files of the build).
+// or the dark look of the skin, and with a second file its dialog of the
+// user's days: window-shot [--dark] YYYY-MM-DD FILE [DIALOG_FILE].
+// The README's pictures of the marks of days off and of the user's days are
+// made with it. The window is the real one, with the clock fixed on the day
+// at 10:00, the schedule of days off read from the usual folders (set
+// XDG_DATA_DIRS to the build's share/ to use the files of the build) and the
+// user's days from $XDG_DATA_HOME/yuelin/days.ics.
 #include <QImage>
 #include <QPalette>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <cstring>
 
 #include "app/Form1.h"
+#include "app/OwnDaysDialog.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 
@@ -18,9 +21,10 @@ int main(int argc, char** argv) {
     const bool dark = argc == 4 && std::strcmp(argv[1], "--dark") == 0;
     int y = 0, m = 0, d = 0;
     char rest = 0;
-    if (argc != 3 + dark || std::sscanf(argv[1 + dark], "%d-%d-%d%c", &y, &m, &d, &rest) != 3 ||
+    const bool dialog = argc == 4 + dark;
+    if (argc != 3 + dark + dialog || std::sscanf(argv[1 + dark], "%d-%d-%d%c", &y, &m, &d, &rest) != 3 ||
         !IsValidDate(y, m, d)) {
-        std::fprintf(stderr, "usage: window-shot [--dark] YYYY-MM-DD FILE\n");
+        std::fprintf(stderr, "usage: window-shot [--dark] YYYY-MM-DD FILE [DIALOG_FILE]\n");
         return 2;
     }
     int count = 1;
@@ -41,6 +45,16 @@ int main(int argc, char** argv) {
     if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[2 + dark]), "PNG")) {
         std::fprintf(stderr, "window-shot: cannot save %s\n", argv[2 + dark]);
         return 1;
+    }
+    if (dialog) {
+        form.OpenOwnDays();
+        QWidget* days = form.OwnDaysDialog();
+        QCoreApplication::processEvents();
+        const QImage dialogShot = days->grab().toImage();
+        if (dialogShot.isNull() || !dialogShot.save(QString::fromLocal8Bit(argv[3 + dark]), "PNG")) {
+            std::fprintf(stderr, "window-shot: cannot save %s\n", argv[3 + dark]);
+            return 1;
+        }
     }
     return 0;
 }

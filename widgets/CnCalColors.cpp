@@ -8,6 +8,7 @@ void TCnCalColors::Assign(const TCnCalColors* Source) {
         FFestivalColor = Source->FFestivalColor;
         FOffBadgeColor = Source->FOffBadgeColor;
         FWorkBadgeColor = Source->FWorkBadgeColor;
+        FOwnDayColor = Source->FOwnDayColor;
     }
 }
 
@@ -23,6 +24,11 @@ void TCnCalColors::SetOffBadgeColor(TColor Color) {
 
 void TCnCalColors::SetWorkBadgeColor(TColor Color) {
     FWorkBadgeColor = Color;
+    if (OnChange) OnChange();
+}
+
+void TCnCalColors::SetOwnDayColor(TColor Color) {
+    FOwnDayColor = Color;
     if (OnChange) OnChange();
 }
 

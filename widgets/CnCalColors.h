@@ -1,5 +1,6 @@
 // CnCalColors: the ten colours of a month calendar, and those of its festival
-// names and of the badges of days off (休) and make-up working days (班).
+// names, of the badges of days off (休) and make-up working days (班) and of
+// the mark of the user's own days.
 //
 // Every colour is written through one indexed setter, which runs OnChange
 // (the owning calendar repaints there); Assign copies a whole set without
@@ -47,8 +48,8 @@ public:
     // The calendar that created the set (not owned); may be null.
     TCnMonthCalendar* Owner() const { return FOwner; }
 
-    // Copies the ten colours, the festival colour and the badge colours of
-    // Source, not its owner; null is ignored.
+    // Copies the ten colours, the festival colour, the badge colours and the
+    // mark's colour of Source, not its owner; null is ignored.
     void Assign(const TCnCalColors* Source);
 
     TColor CalColor(int Index) const;
@@ -94,6 +95,12 @@ public:
     TColor WorkBadgeColor() const { return FWorkBadgeColor; }
     void SetWorkBadgeColor(TColor C);
 
+    // The mark of a day that is one of the user's own days, in any cell but
+    // the selected one, where it takes DaySelectTextColor as the texts do.
+    // Beside the ten: runs OnChange.
+    TColor OwnDayColor() const { return FOwnDayColor; }
+    void SetOwnDayColor(TColor C);
+
 private:
     TCnMonthCalendar* FOwner;
     std::array<TColor, ColorCount> FColors;
@@ -101,4 +108,6 @@ private:
     // Dark enough for a white window: #c00000 and #4a4a4a.
     TColor FOffBadgeColor = 0x000000C0;
     TColor FWorkBadgeColor = 0x004A4A4A;
+    // Amber, apart from the reds of Sundays, festivals and days off: #b35c00.
+    TColor FOwnDayColor = 0x00005CB3;
 };

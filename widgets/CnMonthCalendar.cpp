@@ -186,6 +186,7 @@ QString TCnMonthCalendar::CellDescription(int N, const QString& Separator) const
     DecodeDate(CellDate(N), y, m, d);
     TDayFacts facts = DayFactsOf({y, m, d});
     facts.Holiday = HolidayStatusOf(CellDate(N));
+    facts.OwnDays = OwnDaysOf(CellDate(N));
     return Q(DayDescription(facts, Names(), Separator.toStdString()));
 }
 
@@ -210,6 +211,45 @@ QRect TCnMonthCalendar::BadgeRect(int N) const {
     constexpr int inset = 1;
     const int x = FCalStyle == csRight ? cell.x() + inset : cell.x() + cell.width() - inset - FBadgeWidth;
     return QRect(x, cell.y() + inset, FBadgeWidth, FBadgeSize);
+}
+
+// --- The user's own days ------------------------------------------------
+
+void TCnMonthCalendar::SetOwnDayLookup(TOwnDayLookup Lookup) {
+    FOwnDayLookup = std::move(Lookup);
+    FOwnDayCellsKnown = false;
+    if (FCreated) update(FDaysRect);
+}
+
+std::vector<TOwnDay> TCnMonthCalendar::OwnDaysOf(TDate D) const {
+    int y, m, d;
+    if (!FOwnDayLookup || !DecodeDate(D, y, m, d)) return {};
+    return FOwnDayLookup({y, m, d});
+}
+
+const std::bitset<TCnMonthCalendar::CellCount>& TCnMonthCalendar::OwnDayCells() const {
+    if (!FOwnDayCellsKnown || FOwnDayCellsFirst != FFirstDate) {
+        FOwnDayCells.reset();
+        if (FOwnDayLookup)
+            for (int n = 0; n < CellCount; ++n) FOwnDayCells[n] = !OwnDaysOf(CellDate(n)).empty();
+        FOwnDayCellsFirst = FFirstDate;
+        FOwnDayCellsKnown = true;
+    }
+    return FOwnDayCells;
+}
+
+bool TCnMonthCalendar::CellHasOwnDay(int N) const { return N >= 0 && N < CellCount && OwnDayCells()[N]; }
+
+QRect TCnMonthCalendar::OwnDayMarkRect(int N) const {
+    const QRect cell = CellRect(N);
+    if (cell.isEmpty() || FOwnDayMarkSize <= 0) return {};
+    // Inside the outline of today, in the corner across from the badge: in
+    // csBottom and csNone the day number stands centred below it (the short
+    // text, an English one as wide as the cell, fills the bottom), in
+    // csRight it stands centred on the cell's height above it.
+    constexpr int inset = 1;
+    const int y = FCalStyle == csRight ? cell.y() + cell.height() - inset - FOwnDayMarkSize : cell.y() + inset;
+    return QRect(cell.x() + inset, y, FOwnDayMarkSize, FOwnDayMarkSize);
 }
 
 QString TCnMonthCalendar::TitleText() const {
@@ -299,6 +339,8 @@ void TCnMonthCalendar::CalcLayout() {
     FBadgeWidth = FBadgeSize;
     for (const std::string& word : {Names().OffBadge(), Names().WorkBadge()})
         FBadgeWidth = std::max(FBadgeWidth, badge.horizontalAdvance(Q(word)) + 2);
+    // The mark of an own day: smaller than the badge, big enough to see.
+    FOwnDayMarkSize = std::max(5, RoundHalfEven(0.22 * std::min(FCellWidth, FCellHeight)));
 
     FWeekRect = QRect(0, BottomOf(FTitleRect), 7 * FCellWidth, FCellHeight);
     FDaysRect = QRect(0, BottomOf(FWeekRect), 7 * FCellWidth, 6 * FCellHeight);

@@ -32,6 +32,14 @@
 // ("國慶節 休息日", "補班（國慶節）"). The control asks the lookup for each cell
 // it paints or describes and knows nothing of where the schedule comes from.
 //
+// The user's own days (birthdays, memorial days), when the owner gives a
+// lookup of them (SetOwnDayLookup), mark their cells with a small triangle in
+// the corner away from the badge (top left; bottom left under csRight), in
+// the colours' OwnDayColor, and the tooltip and screen-reader name end with
+// their names. The cell's text stays what it is. The control asks the lookup
+// once per cell for each grid it shows, when it first paints it, and keeps
+// the answer until the grid or the lookup changes; a description asks again.
+//
 // Every word the control shows or tells a screen reader is in its language,
 // the window's when it is made (platform/UiLanguage.h): the title ("2010年3月",
 // "March 2010") and weekday names, the cells' short texts and the tooltips
@@ -52,6 +60,7 @@
 //   cal.NextMonth();                      // 3 April 2010, OnChange again
 //   cal.CellDescription(cal.CellIndexAt(p));  // the tooltip's text for the cell under p
 //   cal.SetHolidayLookup([&](const TCivilDate& d) { return schedule.StatusOf(d); });
+//   cal.SetOwnDayLookup([&](const TCivilDate& d) { return days.OwnDaysOn(d); });   // 媽媽生日 marked
 #pragma once
 
 #include <QFont>
@@ -60,12 +69,15 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <bitset>
 #include <functional>
+#include <vector>
 
 #include "calendar/CivilDate.h"
 #include "calendar/Holiday.h"
 #include "calendar/Language.h"
 #include "calendar/Names.h"
+#include "calendar/OwnDay.h"
 #include "platform/DateTime.h"
 #include "widgets/CnCalColors.h"
 #include "widgets/GlyphText.h"
@@ -105,6 +117,9 @@ public:
     // A day's place in the schedule of days off. Asked once per painted cell:
     // it should be a look-up, not a computation, and must not throw.
     using THolidayLookup = std::function<THolidayStatus(const TCivilDate& Date)>;
+    // The user's own days that fall on a day. Asked once per cell of a grid
+    // shown, and for each description; must not throw.
+    using TOwnDayLookup = std::function<std::vector<TOwnDay>(const TCivilDate& Date)>;
 
     // Alignment bits of DrawAlignedText.
     enum TAlignBits {
@@ -192,6 +207,19 @@ public:
     // letter of another language) widens the badge to fit it.
     int BadgeSize() const { return FBadgeSize; }
     QRect BadgeRect(int N) const;
+
+    // --- The user's own days. Setting a lookup repaints the grid (the owner
+    // sets a new one whenever the days change); an empty one marks nothing.
+    void SetOwnDayLookup(TOwnDayLookup Lookup);
+    bool HasOwnDayLookup() const { return static_cast<bool>(FOwnDayLookup); }
+    // The own days of day D by the lookup; none without one or beyond the years 1..9999.
+    std::vector<TOwnDay> OwnDaysOf(TDate D) const;
+    // Whether cell N carries the mark of an own day.
+    bool CellHasOwnDay(int N) const;
+    // The square in which cell N draws its mark, a right triangle whose legs
+    // lie along the cell's edges, a pixel inside them: top left, or bottom
+    // left under csRight. Empty for N outside the grid.
+    QRect OwnDayMarkRect(int N) const;
 
     // --- What a cell shows.
     TCnLunarDate ToLunar(TDate TheDate) const;
@@ -343,7 +371,7 @@ private:
     // The colours of one paint, looked up once for all cells, and the ink of
     // the shown month's days in each column.
     struct TCellInks {
-        QColor Back, Text, Trailing, Sunday, Saturday, Select, SelectText, Festival, OffBadge, WorkBadge;
+        QColor Back, Text, Trailing, Sunday, Saturday, Select, SelectText, Festival, OffBadge, WorkBadge, OwnDay;
         std::array<QColor, ColumnCount> Column;
     };
     TCellInks CellInks() const;
@@ -351,6 +379,10 @@ private:
     void PaintWeekHeader(QPainter& Canvas, const TPaintFonts& Fonts) const;
     void PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, const TCellInks& Inks, int N);
     void PaintBadge(QPainter& Canvas, const TPaintFonts& Fonts, const TCellInks& Inks, int N, THolidayDay Day) const;
+    void PaintOwnDayMark(QPainter& Canvas, const QColor& Ink, int N) const;
+    // Which cells of the grid shown carry the mark: asked of the lookup when
+    // the grid or the lookup is new, kept otherwise.
+    const std::bitset<CellCount>& OwnDayCells() const;
 
     TDate FDate = 0;
     TDate FViewDate = 0;
@@ -381,8 +413,13 @@ private:
     int FBadgeSize = 0;
     int FBadgeWidth = 0;
     int FBadgeTextSize = 0;
+    int FOwnDayMarkSize = 0;
     TLanguage FLanguage = TLanguage::Traditional;
     THolidayLookup FHolidayLookup;
+    TOwnDayLookup FOwnDayLookup;
+    mutable std::bitset<CellCount> FOwnDayCells;
+    mutable TDate FOwnDayCellsFirst = 0;  // the grid FOwnDayCells is of
+    mutable bool FOwnDayCellsKnown = false;
     TNavigationLabel* lblPrevMonth = nullptr;
     TNavigationLabel* lblNextMonth = nullptr;
     TNavigationLabel* lblPrevYear = nullptr;

@@ -207,7 +207,7 @@ TCnMonthCalendar::TCellInks TCnMonthCalendar::CellInks() const {
     TCellInks inks{DrawColor(C.BackColor()),      DrawColor(C.TextColor()),     DrawColor(C.TrailingTextColor()),
                    DrawColor(C.SundayColor()),    DrawColor(C.SaturdayColor()), DrawColor(C.DaySelectColor()),
                    DrawColor(C.DaySelectTextColor()), DrawColor(C.FestivalColor()), DrawColor(C.OffBadgeColor()),
-                   DrawColor(C.WorkBadgeColor()), {}};
+                   DrawColor(C.WorkBadgeColor()), DrawColor(C.OwnDayColor()), {}};
     for (int c = 0; c < ColumnCount; ++c) {
         const int weekday = ColumnWeekday(c);
         inks.Column[c] = weekday == 0 ? inks.Sunday : weekday == 6 ? inks.Saturday : inks.Text;
@@ -245,11 +245,12 @@ void TCnMonthCalendar::PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, con
     const bool inCalendar = DecodeDate(D, y, m, d);
 
     QColor ink = m != FMonth ? Inks.Trailing : Inks.Column[c];
+    // The focus frame goes over everything the cell shows, so that no mark hides a part of it.
+    const bool focusFrame = D == FViewDate && hasFocus();
     if (D == FViewDate) {
         Canvas.fillRect(R, Inks.Select);
         ink = Inks.SelectText;
         FPaintedSelectionRect = R;
-        if (hasFocus()) DrawFocusFrame(Canvas, R.adjusted(2, 2, -2, -2));
     } else {
         Canvas.fillRect(R, Inks.Back);
     }
@@ -258,7 +259,10 @@ void TCnMonthCalendar::PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, con
         Canvas.setBrush(Qt::NoBrush);
         Canvas.drawRect(R.adjusted(0, 0, -1, -1));
     }
-    if (!inCalendar) return;  // beyond the years 1..9999: a blank cell
+    if (!inCalendar) {  // beyond the years 1..9999: a blank cell
+        if (focusFrame) DrawFocusFrame(Canvas, R.adjusted(2, 2, -2, -2));
+        return;
+    }
 
     Canvas.setPen(ink);
     // Festivals stand out in the shown month, but not in the selected cell.
@@ -288,6 +292,25 @@ void TCnMonthCalendar::PaintCell(QPainter& Canvas, const TPaintFonts& Fonts, con
         const THolidayDay status = FHolidayLookup({y, m, d}).Day;
         if (status == THolidayDay::Off || status == THolidayDay::Work) PaintBadge(Canvas, Fonts, Inks, N, status);
     }
+    if (FOwnDayLookup && OwnDayCells()[N]) PaintOwnDayMark(Canvas, D == FViewDate ? Inks.SelectText : Inks.OwnDay, N);
+    if (focusFrame) DrawFocusFrame(Canvas, R.adjusted(2, 2, -2, -2));
+}
+
+void TCnMonthCalendar::PaintOwnDayMark(QPainter& Canvas, const QColor& Ink, int N) const {
+    // Whole pixels, no smoothing: at this size a soft edge would only blur it.
+    const QRect B = OwnDayMarkRect(N);
+    const int l = B.x(), t = B.y(), r = B.x() + B.width(), b = B.y() + B.height();
+    QPolygon corner;
+    if (FCalStyle == csRight)
+        corner << QPoint(l, t) << QPoint(l, b) << QPoint(r, b);
+    else
+        corner << QPoint(l, t) << QPoint(r, t) << QPoint(l, b);
+    Canvas.save();
+    Canvas.setRenderHint(QPainter::Antialiasing, false);
+    Canvas.setPen(Qt::NoPen);
+    Canvas.setBrush(Ink);
+    Canvas.drawPolygon(corner);
+    Canvas.restore();
 }
 
 void TCnMonthCalendar::PaintBadge(QPainter& Canvas, const TPaintFonts& Fonts, const TCellInks& Inks, int N,

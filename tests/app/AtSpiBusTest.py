@@ -3,9 +3,13 @@
 Finds the window's application on the accessibility bus, the 42 cells of its
 month calendar and the selected one, reads that cell's name, gives the
 calendar the focus and presses the Right arrow key, and expects the selected
-cell to be the next day then. Then it pages to October 2026 with Page Up and
-Page Down and expects the cell of 1 October to name its holiday, 國慶節, and
-its 休 (the window reads the shipped schedule of days off).
+cell to be the next day then. It pages forward from there to the next
+Mid-Autumn Festival (the first cell on or after that day whose name tells
+中秋節) and expects that cell, and no other of its grid, to name the user's day
+on 八月十五, 媽媽生日, which the harness put into the window's file of days.
+Then it pages to October 2026 with Page Up and Page Down and expects the cell
+of 1 October to name its holiday, 國慶節, and its 休 (the window reads the
+shipped schedule of days off).
 
 Given a language (zh-Hans or en, the window's by its environment), it reads
 the calendar in that language instead: the navigation buttons' names, and,
@@ -27,6 +31,7 @@ KEY_RIGHT = 0xFF53  # the X keysyms of the Right arrow, Page Up and Page Down
 KEY_PAGE_UP = 0xFF55
 KEY_PAGE_DOWN = 0xFF56
 NATIONAL_DAY = datetime.date(2026, 10, 1)
+OWN_DAY = "媽媽生日"  # the harness's file of days: every lunar 八月十五
 
 
 def fail(message):
@@ -149,6 +154,28 @@ def read_in(language, app, cells):
         fail("the cell of 2025-10-06 does not name %r: %r" % (festival, name))
 
 
+def next_mid_autumn(app, start, shown):
+    """Pages forward a month a key from the month of shown, the selected day,
+    until a cell on or after start names 中秋節; returns that cell's name and
+    the names of the grid's other cells."""
+    day = shown
+    for _ in range(14):
+        cells = calendar_cells(app) or []
+        found = sorted((day_of(c.name), c.name) for c in cells if "中秋節" in c.name and day_of(c.name) >= start)
+        if found:
+            return found[0][1], [c.name for c in cells if day_of(c.name) != found[0][0]]
+        pyatspi.Registry.generateKeyboardEvent(KEY_PAGE_DOWN, None, pyatspi.KEY_SYM)
+        step = day.month  # the month after day's, counted from 0
+        month = (day.year + step // 12, step % 12 + 1)
+
+        def paged():
+            now = selected(calendar_cells(app) or [])
+            return day_of(now.name) if now is not None and (day_of(now.name).year, day_of(now.name).month) == month else None
+
+        day = wait_for("the month %d-%02d after a page key" % month, paged, seconds=15)
+    fail("no Mid-Autumn Festival within 14 months of %s" % start)
+
+
 def main():
     app = wait_for("the window's application", application)
     cells = wait_for("the calendar's 42 cells", lambda: calendar_cells(app))
@@ -178,6 +205,16 @@ def main():
     print("after Right: " + after)
     if day_of(after) != day_of(name) + datetime.timedelta(days=1):
         fail("the Right key selected %s after %s" % (day_of(after), day_of(name)))
+
+    # The cell of the user's day's next occurrence names it, and no other cell of its grid does.
+    own, others = next_mid_autumn(app, day_of(name), day_of(after))
+    print("next 八月十五: " + own)
+    if OWN_DAY not in own:
+        fail("the cell of the next 八月十五 does not name %s: %r" % (OWN_DAY, own))
+    named = [n for n in others if OWN_DAY in n]
+    if named:
+        fail("other cells name %s: %r" % (OWN_DAY, named))
+    after = wait_for("one selected cell", lambda: selected(calendar_cells(app) or [])).name
 
     # A month a key, each waited for: a key sent before the last one is read may be lost.
     day = day_of(after)

@@ -6,6 +6,9 @@
 # reading the month calendar. Every wait has a limit, and whatever was started
 # is stopped again. The window speaks the language its environment chooses;
 # a language tag after the client's name tells the client which to expect.
+# The window's data folder ($XDG_DATA_HOME) is a fresh one holding a file of
+# the user's days with one day, 媽媽生日 on the lunar 八月十五, whose cell
+# the client looks for.
 # Usage: AtSpiBusTest.sh YUELIN_PROGRAM CLIENT_SCRIPT [zh-Hans|en]
 set -eu
 program=$1
@@ -42,6 +45,13 @@ until grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; do
 done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
+mkdir -p "$work/data/yuelin"
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 'PRODID:-//Yuelin//AT-SPI test//EN' \
+    BEGIN:VEVENT UID:atspi-mid-autumn DTSTAMP:20240101T000000Z 'DTSTART;VALUE=DATE:20240917' \
+    'RRULE:RSCALE=CHINESE;FREQ=YEARLY;BYMONTH=8;BYMONTHDAY=15;SKIP=BACKWARD' 'SUMMARY:媽媽生日' \
+    END:VEVENT END:VCALENDAR >"$work/data/yuelin/days.ics"
+XDG_DATA_HOME=$work/data
+export XDG_DATA_HOME
 XDG_RUNTIME_DIR=$work
 export XDG_RUNTIME_DIR
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS

@@ -8,17 +8,21 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Form1.h"
+#include "app/OwnDaysDialog.h"
 #include "app/WindowOptions.h"
 #include "app/WindowReport.h"
 #include "calendar/Names.h"
+#include "days/DaysStore.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Clock.h"
@@ -64,6 +68,21 @@ protected:
     static std::string NameOf(QObject* Object) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Object);
         return a ? S(a->text(QAccessible::Name)) : "(none)";
+    }
+    // Days of the user's in the window's file of days ($XDG_DATA_HOME is the test's own).
+    static void WriteDays(const std::vector<TUserDay>& Days) {
+        const TDaysPlace place = DaysPlaceOf("", TDaysEnvironment::OfProcess());
+        std::filesystem::remove(place.File);
+        ChangeDays(place, [&](TDaysFile& File) {
+            for (const TUserDay& day : Days) File.Add(day, 946684800);  // from 2000 on
+            return true;
+        });
+    }
+    static TUserDay Day(const std::string& Name, TDayRule Rule) {
+        TUserDay day;
+        day.Name = Name;
+        day.Rule = Rule;
+        return day;
     }
     std::string CellName(int Y, int M, int D) const {
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(calendar);
@@ -133,6 +152,48 @@ TEST_P(LanguageWindow, TellingTextsOfTheMidAutumnFestivalAreInTheLanguage) {
     EXPECT_EQ(S(Control<QGroupBox>(f, "GroupBox1")->title()), t.panel);
 }
 
+// The user's own days in the language: the today panel's line, the rule
+// and the next date in the dialog's list, the dialog's title and button; the
+// names stay as the user wrote them.
+TEST_P(LanguageWindow, TheUsersDaysAreToldInTheLanguage) {
+    WriteDays({Day("Mom's birthday", {TDayCalendar::Lunar, 8, 18}), Day("婚禮", {TDayCalendar::Gregorian, 10, 6})});
+    TForm1& f = Open(2025, 10, 6);  // 八月十五: 八月十八 is 9 October
+    struct TTexts {
+        const char *line, *title, *button, *row0, *row1;
+    };
+    const TTexts traditional{"今天：婚禮；3 天後：Mom's birthday", "我的日子", "我的日子",
+                             "婚禮 | 2025年10月6日 | 陽曆10月6日", "Mom's birthday | 2025年10月9日 | 農曆八月十八"};
+    const TTexts simplified{"今天：婚禮；3 天后：Mom's birthday", "我的日子", "我的日子",
+                            "婚禮 | 2025年10月6日 | 公历10月6日", "Mom's birthday | 2025年10月9日 | 农历八月十八"};
+    const TTexts english{"Today: 婚禮; In 3 days: Mom's birthday", "My days", "My days",
+                         "婚禮 | 6 October 2025 | 6 October (Gregorian)",
+                         "Mom's birthday | 9 October 2025 | Lunar calendar: 18th day of the 8th month"};
+    const TTexts& t = GetParam() == TLanguage::English ? english
+                      : GetParam() == TLanguage::Simplified ? simplified
+                                                             : traditional;
+    auto* line = Control<TLabel>(f, "OwnDaysValue");
+    EXPECT_EQ(S(line->property("whole").toString()), t.line);
+    EXPECT_EQ(NameOf(line), t.line);
+    const std::string shown = Shown("OwnDaysValue");
+    if (shown != t.line) {  // cut to its room, whole in the tooltip
+        EXPECT_EQ(shown.substr(shown.size() - 3), "…");
+        EXPECT_EQ(std::string(t.line).rfind(shown.substr(0, shown.size() - 3), 0), 0u) << shown;
+        EXPECT_EQ(S(line->toolTip()), t.line);
+    }
+    auto* button = Control<TButton>(f, "OwnDaysButton");
+    EXPECT_EQ(S(button->text()), t.button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    TOwnDaysDialog* dialog = f.OwnDaysDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(S(dialog->windowTitle()), t.title);
+    auto* list = Control<QTreeWidget>(*dialog, "OwnDaysList");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        EXPECT_EQ(S(item->text(0) + " | " + item->text(1) + " | " + item->text(2)), i == 0 ? t.row0 : t.row1);
+    }
+}
+
 // Beyond 2100 the report says where it ends, in the language.
 TEST_P(LanguageWindow, TheReportsEndIsSaidInTheLanguage) {
     TForm1& f = Open(2025, 10, 6);
@@ -197,7 +258,12 @@ TEST_P(LanguageWindow, EveryTextFitsItsPlaceAndNoControlOverlapsAnother) {
         int y, m, d;
     } days[] = {{2025, 10, 6}, {2024, 9, 18}, {2023, 3, 22}, {2026, 2, 17}, {2015, 9, 3}, {2031, 6, 3}};
     for (const auto& day : days) {
+        // The user's days of the longest kind of line: some today, some within the month.
+        WriteDays({Day("結婚紀念日 (1990)", {TDayCalendar::Gregorian, day.m, day.d}),
+                   Day("Grandmother's 80th birthday", {TDayCalendar::Gregorian, day.m, day.d}),
+                   Day("媽媽生日", {TDayCalendar::Gregorian, day.m % 12 + 1, 1})});
         TForm1& f = Open(day.y, day.m, day.d);
+        EXPECT_TRUE(Control(f, "OwnDaysValue")->isVisible());
         const std::string when = std::to_string(day.y) + "-" + std::to_string(day.m) + "-" + std::to_string(day.d);
 
         // Texts against their widgets.
@@ -308,26 +374,34 @@ INSTANTIATE_TEST_SUITE_P(ThreeLanguages, LanguageWindow,
                          ::testing::Values(TLanguage::Traditional, TLanguage::Simplified, TLanguage::English),
                          LanguageName);
 
-TEST(WindowOptions, LangNamesTheLanguageByItsTagAndNothingElseIsTaken) {
+TEST(WindowOptions, LangNamesTheLanguageByItsTagDaysFileTheFileOfDaysAndNothingElseIsTaken) {
     const struct {
         std::vector<std::string> arguments;
         std::optional<TLanguage> language;
+        const char* daysFile;
         const char* error;  // the start of the message, or "" for none
     } rows[] = {
-        {{}, std::nullopt, ""},
-        {{"--lang", "en"}, TLanguage::English, ""},
-        {{"--lang=zh-Hans"}, TLanguage::Simplified, ""},
-        {{"--lang", "zh-TW"}, TLanguage::Traditional, ""},
-        {{"--lang", "en", "--lang", "zh-Hant"}, TLanguage::Traditional, ""},  // the last one wins
-        {{"--lang"}, std::nullopt, "yuelin: --lang needs a language"},
-        {{"--lang", "fr"}, std::nullopt, "yuelin: unknown language fr"},
-        {{"--lang", "zh_CN"}, std::nullopt, "yuelin: unknown language zh_CN"},  // a locale, not a tag
-        {{"-platform", "xcb"}, std::nullopt, "yuelin: unknown argument -platform"},
+        {{}, std::nullopt, "", ""},
+        {{"--lang", "en"}, TLanguage::English, "", ""},
+        {{"--lang=zh-Hans"}, TLanguage::Simplified, "", ""},
+        {{"--lang", "zh-TW"}, TLanguage::Traditional, "", ""},
+        {{"--lang", "en", "--lang", "zh-Hant"}, TLanguage::Traditional, "", ""},  // the last one wins
+        {{"--lang"}, std::nullopt, "", "yuelin: --lang needs a language"},
+        {{"--lang", "fr"}, std::nullopt, "", "yuelin: unknown language fr"},
+        {{"--lang", "zh_CN"}, std::nullopt, "", "yuelin: unknown language zh_CN"},  // a locale, not a tag
+        {{"-platform", "xcb"}, std::nullopt, "", "yuelin: unknown argument -platform"},
+        {{"--days-file", "/sync/days.ics"}, std::nullopt, "/sync/days.ics", ""},
+        {{"--days-file=/sync/days.ics", "--lang=en"}, TLanguage::English, "/sync/days.ics", ""},
+        {{"--days-file", "a.ics", "--days-file", "b.ics"}, std::nullopt, "b.ics", ""},
+        {{"--days-file"}, std::nullopt, "", "yuelin: --days-file needs a file"},
+        {{"--days-file="}, std::nullopt, "", "yuelin: --days-file needs a file"},
+        {{"--days", "a.ics"}, std::nullopt, "", "yuelin: unknown argument --days"},
     };
     for (const auto& r : rows) {
         const TWindowOptions options = ParseWindowOptions(r.arguments);
         const std::string line = r.arguments.empty() ? "(none)" : r.arguments[0];
         EXPECT_EQ(options.Language, r.language) << line;
+        EXPECT_EQ(options.DaysFile, r.daysFile) << line;
         EXPECT_EQ(options.Error.rfind(r.error, 0), 0u) << line << ": " << options.Error;
         EXPECT_EQ(options.Error.empty(), *r.error == '\0') << line;
     }

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <map>
 
+#include "app/Skin.h"
+#include "app/WatchedDays.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/LinkLabel.h"
@@ -116,6 +118,13 @@ TEST_F(Skin, UnderADarkPaletteEveryTextStaysReadable) {
 }
 
 void Skin::ReadEveryText() {
+    // One of the user's days a week ahead, for its mark and the panel's line.
+    if (form->OwnDays()->Days().empty()) {
+        TUserDay day;
+        day.Name = "媽媽生日";
+        day.Rule = {TDayCalendar::Gregorian, 9, 25};
+        form->OwnDays()->Change([&](TDaysFile& File) { return !File.Add(day, 946684800).empty(); });
+    }
     const QImage shot = Shot();
 
     TCnMonthCalendar* cal = calendar;
@@ -166,6 +175,14 @@ void Skin::ReadEveryText() {
         {"report", InForm(reportArea->viewport(), QRect(0, 0, 300, 40))},
     };
     for (const auto& t : texts) EXPECT_GE(TextContrast(shot, t.area), 4.5) << t.what;
+    // The mark of one of the user's days, a shape, not a text: 3:1 (WCAG's non-text contrast).
+    const QRect mark = cal->OwnDayMarkRect(cal->CellIndexOf(EncodeDate(2024, 9, 25)));
+    EXPECT_GE(TextContrast(shot, InForm(cal, mark)), 3.0) << "the mark of one of the user's days";
+    EXPECT_GE(TextContrast(shot, InForm(panel, Control(*form, "OwnDaysValue")->geometry())), 4.5)
+        << "the today panel's line of the user's days";
+    auto* ownDaysButton = Control<TButton>(*form, "OwnDaysButton");
+    EXPECT_GE(TextContrast(shot, InForm(ownDaysButton, ownDaysButton->rect().adjusted(2, 2, -2, -2))), 4.5)
+        << "the button of the user's days";
 
     // The tooltip of a day.
     const QPoint cell = cal->CellRect(cal->CellIndexOf(EncodeDate(2024, 9, 17))).center();
@@ -177,6 +194,16 @@ void Skin::ReadEveryText() {
     ASSERT_TRUE(tip);
     const QImage tipShot = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_GE(TextContrast(tipShot, tip->rect().adjusted(2, 2, -2, -2)), 4.5) << "tooltip";
+}
+
+// The mark of the user's days stands out of the calendar's panel in both
+// schemes, as a shape must (3:1), and its selected form is the selected text.
+TEST(SkinSchemes, TheMarkOfTheUsersDaysStandsOutOfThePanel) {
+    for (const TSkinScheme* scheme : {&LightScheme(), &DarkScheme()}) {
+        const QColor mark(scheme->OwnDay & 0xFF, (scheme->OwnDay >> 8) & 0xFF, (scheme->OwnDay >> 16) & 0xFF);
+        EXPECT_GE(Contrast(mark, scheme->Panel), 3.0) << (scheme->Dark ? "dark" : "light");
+        EXPECT_GE(Contrast(scheme->AccentText, scheme->Accent), 3.0) << (scheme->Dark ? "dark" : "light");
+    }
 }
 
 TEST_F(Skin, EachLineOfTheSolarTermTableTakesOneRowOfTheReportArea) {

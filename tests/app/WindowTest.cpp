@@ -218,12 +218,12 @@ TEST_F(Window, FontsKeepTheFacesAndPixelHeightsOfTheLayout) {
     EXPECT_TRUE(Find<TLinkLabel>("bsSkinLinkLabel1")->font().underline());
 }
 
-TEST_F(Window, TabOrderRunsFromTheCalendarThroughTheQueryPage) {
+TEST_F(Window, TabOrderRunsFromTheCalendarThroughTheButtonOfTheUsersDaysAndTheQueryPage) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     Find<TCnMonthCalendar>("CnMonthCalendar1")->setFocus();
     const std::vector<QWidget*> expected = {
-        Find("CnMonthCalendar1"), Find<TPageControl>("bsSkinPageControl1")->tabBar(),
+        Find("CnMonthCalendar1"), Find("OwnDaysButton"), Find<TPageControl>("bsSkinPageControl1")->tabBar(),
         Find("bsSkinEdit1"),      Find("bsSkinEdit2"),
         Find("bsSkinEdit3"),      Find("bsSkinEdit4"),
         Find("bsSkinButton2"),    Find("bsSkinButton1"),

@@ -78,6 +78,20 @@ TEST(DayDescription, HolidayStatusLastWhenTheScheduleSaysSo) {
     }
 }
 
+// The user's own days close the description, by their names as written and
+// in the file's order, in every language; a day without any says nothing.
+TEST(DayDescription, OwnDaysLastByTheirNames) {
+    TDayFacts f = DayFactsOf({2025, 10, 6});
+    f.Holiday = {THolidayDay::Off, THoliday::GuoQing, ""};
+    const TLines plain = DayDescriptionLines(f, NamesOf());
+    f.OwnDays = {{"mom", "媽媽生日"}, {"w", "Wedding, 1990"}};
+    const TLines lines = DayDescriptionLines(f, NamesOf());
+    ASSERT_EQ(lines.size(), plain.size() + 1);
+    EXPECT_EQ(lines[lines.size() - 2], "國慶節 休息日");
+    EXPECT_EQ(lines.back(), "媽媽生日、Wedding, 1990");
+    EXPECT_EQ(DayDescriptionLines(f, NamesOf(TLanguage::English)).back(), "媽媽生日, Wedding, 1990");
+}
+
 // A block's holidays each once, in order, a written name as written: another
 // language's table says its own words but never rewrites a file's own name.
 TEST(HolidayEventNames, BlocksAndMakeUpDays) {

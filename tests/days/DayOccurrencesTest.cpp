@@ -21,7 +21,10 @@ std::string Text(const TCivilDate& D) {
 
 std::string Texts(const std::vector<TCivilDate>& Dates) {
     std::string out;
-    for (const TCivilDate& d : Dates) out += (out.empty() ? "" : " ") + Text(d);
+    for (const TCivilDate& d : Dates) {
+        if (!out.empty()) out += ' ';  // not by operator+, which GCC 12 misjudges (-Wrestrict)
+        out += Text(d);
+    }
     return out;
 }
 
