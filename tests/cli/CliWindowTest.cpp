@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/Edit.h"
 #include "platform/LocaleNames.h"
 #include "platform/Memo.h"
+#include "widgets/CnMonthCalendar.h"
 #include "Subprocess.h"
 #include "tests/app/WindowFixture.h"
 
@@ -56,6 +58,28 @@ TEST_F(CliAgainstWindow, ReportLinesEqualTheReportAreasLines) {
         ASSERT_FALSE(window.empty()) << r.y << "-" << r.m << "-" << r.d;
         EXPECT_EQ(CliReport(r.y, r.m, r.d, r.h), window) << r.y << "-" << r.m << "-" << r.d;
     }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A day that `yuelin-cli days add` writes while the window runs is marked on
+// its cell and named there, and `days list` then shows it as well: the two
+// programs share one file of days and neither loses the other's change.
+TEST_F(CliAgainstWindow, ADayTheCommandLineAddsWhileTheWindowRunsShowsInTheWindow) {
+    const std::string dataHome = qgetenv("XDG_DATA_HOME").toStdString();
+    const std::vector<std::string> environment = {"XDG_DATA_HOME=" + dataHome, "YUELIN_TODAY=2024-09-18"};
+    const TDate day = EncodeDate(2024, 9, 21);  // 八月十九
+    ASSERT_FALSE(calendar->CellHasOwnDay(calendar->CellIndexOf(day)));
+
+    const TProcessResult added = RunProcess({YUELIN_CLI_PATH, "days", "add", "8-19", "阿公生日"}, environment);
+    ASSERT_EQ(added.Status, 0) << added.Err;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataHome) / "yuelin" / "days.ics"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calendar->CellHasOwnDay(calendar->CellIndexOf(day)); }, 10000))
+        << "the window did not see the day the command line added";
+
+    const TProcessResult listed = RunProcess({YUELIN_CLI_PATH, "days", "list"}, environment);
+    EXPECT_EQ(listed.Status, 0) << listed.Err;
+    EXPECT_NE(listed.Out.find("阿公生日"), std::string::npos) << listed.Out;
+    EXPECT_NE(listed.Out.find(added.Out.substr(0, added.Out.find('\n'))), std::string::npos) << listed.Out;
     EXPECT_TRUE(errors.empty());
 }
 

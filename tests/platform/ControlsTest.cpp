@@ -439,7 +439,7 @@ TEST_F(Controls, AnExceptionLeavingAnyHandlerIsReportedOnceAndTheNextEventIsHand
         {"timer tick", [&](auto body) { timer.OnTimer = [body](QObject*) { body(); }; },
          [&] {
              const int seen = runs;
-             QTest::qWaitFor([&] { return runs > seen; }, 10000);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return runs > seen; }, 10000)) << "the timer did not tick";
          }},
     };
     for (const Case& c : cases) {
