@@ -37,6 +37,41 @@
         <source>下個月的日子</source>
         <translation>A day of the next month</translation>
     </message>
+    <message>
+        <source>農曆日期</source>
+        <extracomment>The month calendar&apos;s mode: each day with its lunar day (or term, festival, month).</extracomment>
+        <translation>Lunar days</translation>
+    </message>
+    <message>
+        <source>干支</source>
+        <extracomment>The month calendar&apos;s mode: each day with its Gan-Zhi.</extracomment>
+        <translation>Gan-Zhi</translation>
+    </message>
+    <message>
+        <source>只有日期</source>
+        <extracomment>The month calendar&apos;s mode: the day numbers alone.</extracomment>
+        <translation>Day numbers only</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopNotifier</name>
+    <message>
+        <source>月曆</source>
+        <extracomment>The program&apos;s name in a desktop notification.</extracomment>
+        <translation>Yuelin</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopShell</name>
+    <message>
+        <source>月曆仍在執行</source>
+        <extracomment>The notification when a closed window went to the tray.</extracomment>
+        <translation>Yuelin is still running</translation>
+    </message>
+    <message>
+        <source>視窗已收到系統匣。按一下圖示可再開啟，從圖示的選單結束程式。</source>
+        <translation>The window went to the system tray. Click the icon to open it again; quit from the icon&apos;s menu.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -247,6 +282,34 @@
         <source>HH:mm:ss (h:mm:ss ap)</source>
         <extracomment>The today panel&apos;s clock, a QLocale time format: 24 hours, then 12 with the half of the day.</extracomment>
         <translation>HH:mm:ss (h:mm:ss ap)</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayIcon</name>
+    <message>
+        <source>顯示視窗</source>
+        <translation>Show the window</translation>
+    </message>
+    <message>
+        <source>今日報告</source>
+        <translation>Today&apos;s report</translation>
+    </message>
+    <message>
+        <source>我的日子</source>
+        <translation>My days</translation>
+    </message>
+    <message>
+        <source>月曆顯示</source>
+        <extracomment>The submenu of the month calendar&apos;s modes.</extracomment>
+        <translation>Calendar shows</translation>
+    </message>
+    <message>
+        <source>登入時啟動</source>
+        <translation>Start at login</translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
