@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QTabBar>
 
@@ -44,6 +45,34 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
 bool TForm1::event(QEvent* Event) {
     if (Event->type() == QEvent::ApplicationPaletteChange) Skin();
     return QWidget::event(Event);
+}
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+    if (!hideOnClose) {
+        QWidget::closeEvent(Event);
+        return;
+    }
+    Event->ignore();
+    hide();
+    emit hiddenOnClose();
+}
+
+const TDayFacts& TForm1::TodayFacts() const { return todayPanel->Facts(); }
+
+void TForm1::Present() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm1::ShowTodayReport() {
+    pages->SetActivePageIndex(0);
+    GuardHandler([this] {
+        queryPage->ShowTodayInInputs();
+        queryPage->Calculate();
+    });
+    Present();
 }
 
 void TForm1::Skin() { ApplySkin(this, calendar, queryPage->ReportArea()); }
@@ -114,7 +143,8 @@ void TForm1::ShowNow() {
 }
 
 void TForm1::Tick() {
-    todayPanel->Refresh();
+    const bool newDay = todayPanel->Refresh();
     const TTodayPanel::TToday& today = todayPanel->Today();
     calendar->SetTodayDate(EncodeDate(today.Year, today.Month, today.Day));  // does nothing but at midnight
+    if (newDay) emit dayChanged();
 }

@@ -17,13 +17,22 @@
 // Every caption and every name screen readers find is in the window's
 // language (platform/UiLanguage.h).
 //
+// For the program's life beside the window (a tray icon, reminders): the
+// tick raises dayChanged when the today panel turns to another day, and
+// TodayFacts are today's facts with the schedule's word on them. Where the
+// program lives on in a tray, closing the window only hides it
+// (SetHideOnClose), raising hiddenOnClose.
+//
 //   TForm1 form;      // today panel, inputs, calendar and report already show today
 //   form.show();
+//   form.SetHideOnClose(true);  form.close();   // hidden; hiddenOnClose
+//   form.ShowTodayReport();     // shown, the query page on today
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
+struct TDayFacts;
 class QFrame;
 class THolidayCalendar;
 class TCnMonthCalendar;
@@ -37,9 +46,28 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* Parent = nullptr);
 
+    TCnMonthCalendar& Calendar() const { return *calendar; }
+    // Today as of the last tick: Report detail, with the schedule's status.
+    const TDayFacts& TodayFacts() const;
+    const THolidayCalendar& Holidays() const { return *holidays; }
+
+    // Shows the window, restored and in front.
+    void Present();
+    // Shows the window with the query page on today and today's report.
+    void ShowTodayReport();
+    // Closing hides the window instead (the program goes on in a tray).
+    void SetHideOnClose(bool Value) { hideOnClose = Value; }
+
+signals:
+    // The tick found another day than the last.
+    void dayChanged();
+    // A close only hid the window.
+    void hiddenOnClose();
+
 protected:
     // A new application palette can ask for the other scheme of the skin.
     bool event(QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     void CreateControls();
@@ -61,4 +89,5 @@ private:
     // Shared with the calendar's lookup: the calendar, a child widget, goes
     // after this object's members.
     std::shared_ptr<const THolidayCalendar> holidays;
+    bool hideOnClose = false;
 };

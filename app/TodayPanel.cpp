@@ -179,7 +179,7 @@ std::vector<QWidget*> TTodayPanel::SpokenChildren() const {
     return children;
 }
 
-void TTodayPanel::Refresh() {
+bool TTodayPanel::Refresh() {
     const TDateTime now = Now();
     int y, m, d;
     DecodeDate(now, y, m, d);
@@ -215,9 +215,11 @@ void TTodayPanel::Refresh() {
 
     // The day's facts and texts change at midnight, not with every tick.
     const TCivilDate civil{y, m, d};
-    if (!shownDay || *shownDay != civil) {
+    const bool newDay = !shownDay || *shownDay != civil;
+    if (newDay) {
         shownDay = civil;
-        const TDayFacts f = DayFactsOf(civil, TFactsDetail::Report);
+        facts = DayFactsOf(civil, TFactsDetail::Report);
+        const TDayFacts& f = facts;
         const TDaySigns signs = f.Signs.value_or(TDaySigns{});
 
         // A date outside the lunar range keeps the last lunar date, and its label.
@@ -243,6 +245,7 @@ void TTodayPanel::Refresh() {
         ShowWorkday(civil);
     }
     Arrange();
+    return newDay;
 }
 
 void TTodayPanel::SetHolidays(std::shared_ptr<const THolidayCalendar> Holidays) {
@@ -259,11 +262,13 @@ void TTodayPanel::ShowWorkday(const TCivilDate& Date) {
     workdayCaption->setVisible(any);
     workdayValue->setVisible(any);
     if (!any) {
+        facts.Holiday = {};
         Show(workdayValue, {}, {}, tr("作息："));
         return;
     }
     const TNames& names = UiNames();
     const THolidayStatus status = holidays->StatusOf(Date);
+    facts.Holiday = status;
     QString text;
     switch (status.Day) {
     case THolidayDay::Unknown:

@@ -2,9 +2,13 @@
 
 namespace {
 
-const char* const Usage = "usage: yuelin [--lang zh-Hant|zh-Hans|en]";
+const char* const Usage = "usage: yuelin [--lang zh-Hant|zh-Hans|en] [--hidden]";
 
-TWindowOptions Failure(const std::string& What) { return {std::nullopt, "yuelin: " + What + "\n" + Usage}; }
+TWindowOptions Failure(const std::string& What) {
+    TWindowOptions failure;
+    failure.Error = "yuelin: " + What + "\n" + Usage;
+    return failure;
+}
 
 }  // namespace
 
@@ -13,6 +17,10 @@ TWindowOptions ParseWindowOptions(const std::vector<std::string>& Arguments) {
     for (std::size_t i = 0; i < Arguments.size(); ++i) {
         const std::string& argument = Arguments[i];
         std::string tag;
+        if (argument == "--hidden") {
+            options.Hidden = true;
+            continue;
+        }
         if (argument == "--lang") {
             if (i + 1 == Arguments.size()) return Failure("--lang needs a language");
             tag = Arguments[++i];

@@ -1,13 +1,16 @@
-// WindowOptions: the window's command line, `yuelin [--lang TAG]`.
+// WindowOptions: the window's command line, `yuelin [--lang TAG] [--hidden]`.
 //
-// The one option names the window's language by its BCP 47 tag, zh-Hant,
-// zh-Hans or en (calendar/Language.h), as `--lang TAG` or `--lang=TAG`, and
-// overrides what the environment chooses. Anything else is an error, whose
-// message names what the window takes; the toolkit's own options are not
-// read (the window is one fixed thing).
+// --lang names the window's language by its BCP 47 tag, zh-Hant, zh-Hans or
+// en (calendar/Language.h), as `--lang TAG` or `--lang=TAG`, and overrides
+// what the environment chooses. --hidden starts the program in the tray
+// alone, as it starts at login (the window shows all the same where there is
+// no tray); a second launch with it leaves the running program as it is.
+// Anything else is an error, whose message names what the window takes; the
+// toolkit's own options are not read (the window is one fixed thing).
 //
 //   ParseWindowOptions({"--lang", "en"})   -> {.Language = English}
 //   ParseWindowOptions({})                 -> {.Language = nullopt}: the environment's
+//   ParseWindowOptions({"--hidden"})       -> {.Hidden = true}
 //   ParseWindowOptions({"--lang", "fr"})   -> {.Error = "yuelin: unknown language fr ..."}
 #pragma once
 
@@ -19,6 +22,7 @@
 
 struct TWindowOptions {
     std::optional<TLanguage> Language;
+    bool Hidden = false;
     std::string Error;  // empty when the command line is good
 };
 

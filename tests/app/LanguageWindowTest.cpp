@@ -308,28 +308,39 @@ INSTANTIATE_TEST_SUITE_P(ThreeLanguages, LanguageWindow,
                          ::testing::Values(TLanguage::Traditional, TLanguage::Simplified, TLanguage::English),
                          LanguageName);
 
-TEST(WindowOptions, LangNamesTheLanguageByItsTagAndNothingElseIsTaken) {
+TEST(WindowOptions, LangNamesTheLanguageByItsTagHiddenStartsInTheTrayAndNothingElseIsTaken) {
     const struct {
         std::vector<std::string> arguments;
         std::optional<TLanguage> language;
+        bool hidden;
         const char* error;  // the start of the message, or "" for none
     } rows[] = {
-        {{}, std::nullopt, ""},
-        {{"--lang", "en"}, TLanguage::English, ""},
-        {{"--lang=zh-Hans"}, TLanguage::Simplified, ""},
-        {{"--lang", "zh-TW"}, TLanguage::Traditional, ""},
-        {{"--lang", "en", "--lang", "zh-Hant"}, TLanguage::Traditional, ""},  // the last one wins
-        {{"--lang"}, std::nullopt, "yuelin: --lang needs a language"},
-        {{"--lang", "fr"}, std::nullopt, "yuelin: unknown language fr"},
-        {{"--lang", "zh_CN"}, std::nullopt, "yuelin: unknown language zh_CN"},  // a locale, not a tag
-        {{"-platform", "xcb"}, std::nullopt, "yuelin: unknown argument -platform"},
+        {{}, std::nullopt, false, ""},
+        {{"--lang", "en"}, TLanguage::English, false, ""},
+        {{"--lang=zh-Hans"}, TLanguage::Simplified, false, ""},
+        {{"--lang", "zh-TW"}, TLanguage::Traditional, false, ""},
+        {{"--lang", "en", "--lang", "zh-Hant"}, TLanguage::Traditional, false, ""},  // the last one wins
+        {{"--hidden"}, std::nullopt, true, ""},
+        {{"--lang", "en", "--hidden"}, TLanguage::English, true, ""},
+        {{"--hidden", "--lang=en"}, TLanguage::English, true, ""},
+        {{"--lang"}, std::nullopt, false, "yuelin: --lang needs a language"},
+        {{"--lang", "fr"}, std::nullopt, false, "yuelin: unknown language fr"},
+        {{"--lang", "zh_CN"}, std::nullopt, false, "yuelin: unknown language zh_CN"},  // a locale, not a tag
+        {{"-platform", "xcb"}, std::nullopt, false, "yuelin: unknown argument -platform"},
+        {{"--hidden=yes"}, std::nullopt, false, "yuelin: unknown argument --hidden=yes"},
+        {{"--lang", "--hidden"}, std::nullopt, false, "yuelin: unknown language --hidden"},
     };
     for (const auto& r : rows) {
         const TWindowOptions options = ParseWindowOptions(r.arguments);
-        const std::string line = r.arguments.empty() ? "(none)" : r.arguments[0];
+        std::string line;
+        for (const std::string& a : r.arguments) line += a + " ";
         EXPECT_EQ(options.Language, r.language) << line;
+        EXPECT_EQ(options.Hidden, r.hidden) << line;
         EXPECT_EQ(options.Error.rfind(r.error, 0), 0u) << line << ": " << options.Error;
         EXPECT_EQ(options.Error.empty(), *r.error == '\0') << line;
+        if (!options.Error.empty()) {
+            EXPECT_NE(options.Error.find("[--hidden]"), std::string::npos) << "the usage names it";
+        }
     }
 }
 
