@@ -1,11 +1,11 @@
 #include "app/TrayIconImage.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTransform>
 #include <algorithm>
 
 #include "app/Layout.h"
@@ -18,20 +18,27 @@ constexpr qreal kRadius = 0.12;
 constexpr qreal kBand = 0.20;
 constexpr QRgb kPaper = 0xfbfaf6, kRed = 0xb83b32, kGreen = 0x2f8a3e, kOutline = 0x5a6672, kInk = 0x1f2328;
 
-// Text in the largest bold face of Family whose ink fits Box, its ink
-// centred in the box.
+// Text in Family as large as its ink fits Box, centred, its strokes
+// thickened for a small picture: the outlines of one reference size scaled
+// to fit, so that no size of the face has to be loaded for a picture.
 void DrawFittedText(QPainter& Painter, const QString& Family, const QString& Text, const QRectF& Box) {
     QFont font(Family);
-    font.setBold(true);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    QRectF ink;
-    for (int pixels = std::max(4, static_cast<int>(Box.height() * 2)); pixels >= 4; --pixels) {
-        font.setPixelSize(pixels);
-        ink = QFontMetricsF(font).tightBoundingRect(Text);
-        if (ink.width() <= Box.width() && ink.height() <= Box.height()) break;
-    }
-    Painter.setFont(font);
-    Painter.drawText(Box.center() - ink.center(), Text);
+    font.setPixelSize(64);
+    QPainterPath path;
+    path.addText(0, 0, font, Text);
+    const QRectF ink = path.boundingRect();
+    if (ink.isEmpty()) return;
+    const qreal thickening = std::max<qreal>(0.5, Box.height() * 0.07);
+    const QRectF room = Box.adjusted(thickening / 2, thickening / 2, -thickening / 2, -thickening / 2);
+    const qreal scale = std::min(room.width() / ink.width(), room.height() / ink.height());
+    QTransform fit;
+    fit.translate(room.center().x(), room.center().y());
+    fit.scale(scale, scale);
+    fit.translate(-ink.center().x(), -ink.center().y());
+    const QPainterPath glyphs = fit.map(path);
+    const QColor colour = Painter.pen().color();
+    Painter.fillPath(glyphs, colour);
+    Painter.strokePath(glyphs, QPen(colour, thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 class TTrayIconEngine : public QIconEngine {
