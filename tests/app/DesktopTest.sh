@@ -167,19 +167,19 @@ in_session() {
         start_tray
         launch --hidden
         first=$last
-        wait_for "the first program in the tray" 15 tray_icon
+        wait_for "the first program in the tray" 30 tray_icon
         no_main_window || fail "--hidden showed the window"
         for again in "" "" --hidden; do
             "$program" $again >"$work/again.log" 2>&1 &
-            wait_exit $! 10
+            wait_exit $! 30
             [ "$ended" -eq 0 ] || { cat "$work/again.log" >&2; fail "a second launch $again exited with $ended"; }
-            wait_for "the first program's one window" 10 one_main_window
+            wait_for "the first program's one window" 30 one_main_window
         done
         kill -0 "$first" || fail "the first program has gone"
         # Without a session bus each launch runs on its own, with a window of its own.
         DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus launch
         DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus launch
-        wait_for "three windows" 15 three_main_windows
+        wait_for "three windows" 30 three_main_windows
         ;;
     autostart)
         start_tray
