@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QFrame>
@@ -71,6 +72,34 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
     return QWidget::eventFilter(Watched, Event);
 }
 
+void TForm1::closeEvent(QCloseEvent* Event) {
+    if (!hideOnClose) {
+        QWidget::closeEvent(Event);
+        return;
+    }
+    Event->ignore();
+    hide();
+    emit hiddenOnClose();
+}
+
+const TDayFacts& TForm1::TodayFacts() const { return todayPanel->Facts(); }
+
+void TForm1::Present() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm1::ShowTodayReport() {
+    pages->SetActivePageIndex(0);
+    GuardHandler([this] {
+        queryPage->ShowTodayInInputs();
+        queryPage->Calculate();
+    });
+    Present();
+}
+
 void TForm1::Skin() { ApplySkin(this, calendar, queryPage->ReportArea()); }
 
 void TForm1::LoadHolidays() {
@@ -133,6 +162,9 @@ void TForm1::CalendarMenu(int N, const QPoint& At) {
         menu->addAction(tr("把 %1 加入我的日子…").arg(UiLocale().toString(QDate(y, m, d), QLocale::ShortFormat)),
                         this, [this, date] { OpenOwnDays(date); });
     }
+    // The calendar's own menu, the modes, which this one stands in for.
+    menu->addSeparator();
+    calendar->AddModeActions(menu);
     menu->popup(At);
 }
 
@@ -195,8 +227,9 @@ void TForm1::ShowNow() {
 }
 
 void TForm1::Tick() {
-    todayPanel->Refresh();
+    const bool newDay = todayPanel->Refresh();
     if (ownDaysDialog) ownDaysDialog->RefreshOnNewDay();
     const TTodayPanel::TToday& today = todayPanel->Today();
     calendar->SetTodayDate(EncodeDate(today.Year, today.Month, today.Day));  // does nothing but at midnight
+    if (newDay) emit dayChanged();
 }

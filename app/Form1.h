@@ -25,10 +25,18 @@
 // Every caption and every name screen readers find is in the window's
 // language (platform/UiLanguage.h).
 //
+// For the program's life beside the window (a tray icon, reminders): the
+// tick raises dayChanged when the today panel turns to another day, and
+// TodayFacts are today's facts with the schedule's word on them. Where the
+// program lives on in a tray, closing the window only hides it
+// (SetHideOnClose), raising hiddenOnClose.
+//
 //   TForm1 form;      // today panel, inputs, calendar and report already show today
 //   form.show();
 //   TForm1 other(nullptr, "/sync/days.ics");   // the user's days of another file
 //   other.OpenOwnDays();
+//   form.SetHideOnClose(true);  form.close();   // hidden; hiddenOnClose
+//   form.ShowTodayReport();     // shown, the query page on today
 #pragma once
 
 #include <QWidget>
@@ -37,6 +45,7 @@
 
 #include "calendar/CivilDate.h"
 
+struct TDayFacts;
 class QFrame;
 class THolidayCalendar;
 class TCnMonthCalendar;
@@ -58,17 +67,36 @@ public:
     // The dialog of the user's days, made on first use; null before.
     TOwnDaysDialog* OwnDaysDialog() const { return ownDaysDialog; }
 
+    TCnMonthCalendar& Calendar() const { return *calendar; }
+    // Today as of the last tick: Report detail, with the schedule's status.
+    const TDayFacts& TodayFacts() const;
+    const THolidayCalendar& Holidays() const { return *holidays; }
+
+    // Shows the window, restored and in front.
+    void Present();
+    // Shows the window with the query page on today and today's report.
+    void ShowTodayReport();
+    // Closing hides the window instead (the program goes on in a tray).
+    void SetHideOnClose(bool Value) { hideOnClose = Value; }
+
 public slots:
     // Shows the dialog of the user's days, in front.
     void OpenOwnDays();
     // The same, with a new day on Date in its editor.
     void OpenOwnDays(const TCivilDate& Date);
 
+signals:
+    // The tick found another day than the last.
+    void dayChanged();
+    // A close only hid the window.
+    void hiddenOnClose();
+
 protected:
     // A new application palette can ask for the other scheme of the skin.
     bool event(QEvent* Event) override;
     // The calendar's context menu, by the mouse or the keyboard.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     void CreateControls();
@@ -99,4 +127,5 @@ private:
     std::shared_ptr<const THolidayCalendar> holidays;
     TWatchedDays* ownDays = nullptr;
     TOwnDaysDialog* ownDaysDialog = nullptr;  // a child: it goes with the window
+    bool hideOnClose = false;
 };

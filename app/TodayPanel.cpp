@@ -196,7 +196,7 @@ std::vector<QWidget*> TTodayPanel::SpokenChildren() const {
     return children;
 }
 
-void TTodayPanel::Refresh() {
+bool TTodayPanel::Refresh() {
     const TDateTime now = Now();
     int y, m, d;
     DecodeDate(now, y, m, d);
@@ -232,9 +232,11 @@ void TTodayPanel::Refresh() {
 
     // The day's facts and texts change at midnight, not with every tick.
     const TCivilDate civil{y, m, d};
-    if (!shownDay || *shownDay != civil) {
+    const bool newDay = !shownDay || *shownDay != civil;
+    if (newDay) {
         shownDay = civil;
-        const TDayFacts f = DayFactsOf(civil, TFactsDetail::Report);
+        facts = DayFactsOf(civil, TFactsDetail::Report);
+        const TDayFacts& f = facts;
         const TDaySigns signs = f.Signs.value_or(TDaySigns{});
 
         // A date outside the lunar range keeps the last lunar date, and its label.
@@ -261,6 +263,7 @@ void TTodayPanel::Refresh() {
         ShowOwnDays(civil);
     }
     Arrange();
+    return newDay;
 }
 
 void TTodayPanel::SetHolidays(std::shared_ptr<const THolidayCalendar> Holidays) {
@@ -283,6 +286,8 @@ void TTodayPanel::SetOwnDays(std::shared_ptr<const TUserDayCalendar> Days, const
 }
 
 void TTodayPanel::ShowOwnDays(const TCivilDate& Date) {
+    // Today's facts name today's own days, as a cell's do (the tray's tooltip).
+    facts.OwnDays = ownDays ? ownDays->OwnDaysOn(Date) : std::vector<TOwnDay>{};
     QString text;
     if (!ownDaysBrief.isEmpty()) {
         text = ownDaysBrief;
@@ -298,13 +303,10 @@ void TTodayPanel::ShowOwnDays(const TCivilDate& Date) {
             else if (nextAhead < 0 || notice.DaysAhead == nextAhead)
                 nextAhead = notice.DaysAhead, next << name;
         }
+        // The words the reminders say too.
         QStringList parts;
-        //: The user's own days of today (%1: their names).
-        if (!today.isEmpty()) parts << tr("今天：%1").arg(today.join(separator));
-        //: The user's own days of tomorrow (%1: their names).
-        if (nextAhead == 1) parts << tr("明天：%1").arg(next.join(separator));
-        //: The next of the user's own days, %n days from today (%1: their names).
-        else if (nextAhead > 1) parts << tr("%n 天後：%1", nullptr, nextAhead).arg(next.join(separator));
+        if (!today.isEmpty()) parts << Q(names.DaysAheadText(today.join(separator).toStdString(), 0));
+        if (nextAhead > 0) parts << Q(names.DaysAheadText(next.join(separator).toStdString(), nextAhead));
         //: Between today's own days and the next ones.
         text = parts.join(tr("；"));
     }
@@ -318,11 +320,13 @@ void TTodayPanel::ShowWorkday(const TCivilDate& Date) {
     workdayCaption->setVisible(any);
     workdayValue->setVisible(any);
     if (!any) {
+        facts.Holiday = {};
         Show(workdayValue, {}, {}, tr("作息："));
         return;
     }
     const TNames& names = UiNames();
     const THolidayStatus status = holidays->StatusOf(Date);
+    facts.Holiday = status;
     QString text;
     switch (status.Day) {
     case THolidayDay::Unknown:

@@ -15,7 +15,9 @@
 // there is nothing to say. The rows above keep clear of it. Refresh rewrites
 // every value from the clock and keeps today's date and hour for the Today
 // button and the month calendar's frame; the values of the day are rendered
-// from its facts, which it computes once a day. A date outside the lunar range keeps
+// from its facts, which it computes once a day and keeps, with the
+// schedule's word on the day, for the window's other views of today (the
+// tray's icon and tooltip, the reminders). Refresh says when the day changed. A date outside the lunar range keeps
 // the last lunar date and its line.
 //
 // Everything is in the window's language (platform/UiLanguage.h): captions
@@ -35,7 +37,8 @@
 // the captions themselves are left out of the accessibility tree.
 //
 //   auto* panel = new TTodayPanel(form);
-//   panel->Refresh();          // 陽曆：18-September-2024 (Wednesday), ...
+//   panel->Refresh();          // 陽曆：18-September-2024 (Wednesday), ...; true: a new day
+//   panel->Facts().Festivals   // today's
 //   panel->Today().Hour        // -> 10
 //   panel->SetHolidays(schedule);   // 作息：休息日 (國慶節) on 1 October 2026
 //   panel->SetOwnDays(days.Calendar(), {});   // 3 天後：媽媽生日
@@ -47,6 +50,7 @@
 #include <vector>
 
 #include "calendar/CivilDate.h"
+#include "calendar/DayFacts.h"
 
 class TButton;
 class TLabel;
@@ -74,8 +78,9 @@ public:
 
     explicit TTodayPanel(QWidget* Parent = nullptr);
 
-    // Reads the clock and rewrites every value.
-    void Refresh();
+    // Reads the clock and rewrites every value; true when the day is another
+    // than at the last refresh (the first refresh included).
+    bool Refresh();
     // The schedule the working-day row follows; null or empty: no row.
     void SetHolidays(std::shared_ptr<const THolidayCalendar> Holidays);
     // The user's days the bottom line names, or, when Problem is not empty,
@@ -87,6 +92,8 @@ public:
 
     const TToday& Today() const { return today; }
     const TLunarToday& LunarToday() const { return lunarToday; }
+    // Today's facts as of the last refresh, Report detail, with the schedule's status.
+    const TDayFacts& Facts() const { return facts; }
 
     // What screen readers find in the panel: the values, the link, then the
     // line and the button of the user's days.
@@ -130,6 +137,7 @@ private:
     TToday today;
     TLunarToday lunarToday;
     std::optional<TCivilDate> shownDay;  // whose facts the values show
+    TDayFacts facts;
     std::shared_ptr<const THolidayCalendar> holidays;
     std::shared_ptr<const TUserDayCalendar> ownDays;
     QString ownDaysBrief, ownDaysProblem;

@@ -2,9 +2,13 @@
 
 namespace {
 
-const char* const Usage = "usage: yuelin [--lang zh-Hant|zh-Hans|en] [--days-file PATH]";
+const char* const Usage = "usage: yuelin [--lang zh-Hant|zh-Hans|en] [--days-file PATH] [--hidden]";
 
-TWindowOptions Failure(const std::string& What) { return {std::nullopt, {}, "yuelin: " + What + "\n" + Usage}; }
+TWindowOptions Failure(const std::string& What) {
+    TWindowOptions failure;
+    failure.Error = "yuelin: " + What + "\n" + Usage;
+    return failure;
+}
 
 // The value of `--Name VALUE` or `--Name=VALUE` at Arguments[i] (moving i
 // past it), or none when the argument is another.
@@ -30,7 +34,9 @@ TWindowOptions ParseWindowOptions(const std::vector<std::string>& Arguments) {
     for (std::size_t i = 0; i < Arguments.size(); ++i) {
         const std::string argument = Arguments[i];
         std::string error;
-        if (const std::optional<std::string> tag = ValueOf("lang", Arguments, i, error)) {
+        if (argument == "--hidden") {
+            options.Hidden = true;
+        } else if (const std::optional<std::string> tag = ValueOf("lang", Arguments, i, error)) {
             options.Language = LanguageOfTag(*tag);
             if (!options.Language) return Failure("unknown language " + *tag);
         } else if (const std::optional<std::string> file = ValueOf("days-file", Arguments, i, error)) {

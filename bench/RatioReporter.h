@@ -8,6 +8,8 @@
 //   reporter.PrintRatio("LunarDateOf / ICU ChineseCalendar", "LunarDateOf_Fast",
 //                       "LunarDate_IcuChineseCalendar", 0.06);
 //   // ratio LunarDateOf / ICU ChineseCalendar: 0.012 (target <= 0.06)
+//   reporter.PrintGrowth("start-up with the tray", "StartUpWarmWithTray", "StartUpWarm", 0.020);
+//   // growth start-up with the tray: 4.1 ms (target < 20.0 ms)
 //
 // With repetitions the median of them counts (the median aggregate, or the
 // median of the repetitions when no aggregate was reported). A benchmark that
@@ -77,6 +79,24 @@ public:
         else
             out << target;
         out << ')' << (ratio > target ? ", over the target" : "") << '\n' << std::setprecision(6);
+    }
+
+    // How many seconds of CPU per iteration the first benchmark takes beyond
+    // the second: "growth start-up with the tray: 4.1 ms (target < 20 ms)".
+    void PrintGrowth(std::string_view label, const std::string& larger, const std::string& base,
+                     double targetSeconds) const {
+        std::ostream& out = GetOutputStream();
+        out << "growth " << label << ": ";
+        const auto more = CpuPerIteration(larger);
+        const auto less = CpuPerIteration(base);
+        if (!more || !less) {
+            out << "not measured (" << (more ? base : larger) << " did not run)\n";
+            return;
+        }
+        const double growth = *more - *less;
+        out << std::fixed << std::setprecision(1) << growth * 1000 << " ms (target < " << targetSeconds * 1000
+            << " ms)" << (growth >= targetSeconds ? ", over the target" : "") << std::defaultfloat
+            << std::setprecision(6) << '\n';
     }
 
 private:

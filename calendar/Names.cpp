@@ -68,6 +68,11 @@ struct TNames::TTables {
     std::string DayOffPattern;           // {0} holiday, {1} DayOff
     std::string MakeUpPattern;           // {0} holiday, {1} MakeUpWorkday
     std::string BeijingTimePattern;      // {0} "HH:MM"
+    std::string DateRangePattern;        // {0} first day, {1} last day
+    // Reminders: tomorrow at work, tomorrow's days off ({0} their count,
+    // one day or more), a user's day today, tomorrow or {1} days ahead ({0} its name).
+    std::string TomorrowMakeUp, TomorrowOffOnePattern, TomorrowOffPattern;
+    std::string TodayPattern, TomorrowPattern, DaysAheadPattern;
 };
 
 namespace {
@@ -181,6 +186,9 @@ void SetChineseWords(TNames::TTables& t) {
     t.OffBadge = t.OffMark = "休";
     t.WorkBadge = t.WorkMark = "班";
     t.MoonPhases = {"朔", "望"};
+    t.DateRangePattern = "{0} 至 {1}";
+    t.TodayPattern = "今天：{0}";
+    t.TomorrowPattern = "明天：{0}";
 }
 
 // The fetus god's places and directions (DaySigns.cpp) as mainland China writes them.
@@ -225,6 +233,9 @@ TNames::TTables TraditionalTables() {
     t.NeverWas = "這一天不存在：1582年改曆，10月4日之後是10月15日";
     t.MarkedLunarPattern = "農曆{0}";
     t.BeijingTimePattern = "北京時間 {0}";
+    t.TomorrowMakeUp = "明天補班";
+    t.TomorrowOffOnePattern = t.TomorrowOffPattern = "明天起休假 {0} 天";
+    t.DaysAheadPattern = "{1} 天後：{0}";
     return t;
 }
 
@@ -260,6 +271,9 @@ TNames::TTables SimplifiedTables() {
     t.NeverWas = "这一天不存在：1582年改历，10月4日之后是10月15日";
     t.MarkedLunarPattern = "农历{0}";
     t.BeijingTimePattern = "北京时间 {0}";
+    t.TomorrowMakeUp = "明天补班";
+    t.TomorrowOffOnePattern = t.TomorrowOffPattern = "明天起休假 {0} 天";
+    t.DaysAheadPattern = "{1} 天后：{0}";
     return t;
 }
 
@@ -369,6 +383,13 @@ TNames::TTables EnglishTables(const TNames::TTables& Chinese) {
     t.DayOffPattern = "{1} ({0})";
     t.MakeUpPattern = "{1} ({0})";
     t.BeijingTimePattern = "{0} Beijing time";
+    t.DateRangePattern = "{0} to {1}";
+    t.TomorrowMakeUp = "Make-up workday tomorrow";
+    t.TomorrowOffOnePattern = "A day off tomorrow";
+    t.TomorrowOffPattern = "{0} days off from tomorrow";
+    t.TodayPattern = "Today: {0}";
+    t.TomorrowPattern = "Tomorrow: {0}";
+    t.DaysAheadPattern = "In {1} days: {0}";
     return t;
 }
 
@@ -541,6 +562,23 @@ std::string TNames::MakeUpDayText(const THolidayStatus& S) const {
     const std::string& name = HolidayOf(S);
     const std::string& word = t_.MakeUpWorkday;
     return name.empty() ? word : word + t_.EventOpen + name + t_.EventClose;
+}
+
+const std::string& TNames::TomorrowMakeUp() const { return t_.TomorrowMakeUp; }
+
+std::string TNames::TomorrowOffText(const THolidayStatus& Holiday, int Days) const {
+    const std::string text = Fill(Days == 1 ? t_.TomorrowOffOnePattern : t_.TomorrowOffPattern, {std::to_string(Days)});
+    const std::string& name = HolidayOf(Holiday);
+    return name.empty() ? text : text + t_.EventOpen + name + t_.EventClose;
+}
+
+std::string TNames::DaysAheadText(const std::string& Name, int Days) const {
+    const std::string& pattern = Days == 0 ? t_.TodayPattern : Days == 1 ? t_.TomorrowPattern : t_.DaysAheadPattern;
+    return Fill(pattern, {Name, std::to_string(Days)});
+}
+
+std::string TNames::DateRange(const TCivilDate& First, const TCivilDate& Last) const {
+    return Fill(t_.DateRangePattern, {CivilDate(First), CivilDate(Last)});
 }
 
 // The tables build themselves on first use; this only makes it happen now.

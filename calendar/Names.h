@@ -51,6 +51,8 @@
 //   en.GanZhi(0) -> "甲子 (jiǎzǐ)"           en.DateAndWeekday({2025, 10, 6}, 1) -> "Monday, 6 October 2025"
 //   en.HolidayStatusText({THolidayDay::Off, THoliday::GuoQing}) -> "Day off (National Day)"
 //   names.OffBlockText({{THolidayDay::Off, THoliday::GuoQing}}, 7) -> "國慶節 休假 (7 天)"
+//   names.TomorrowOffText({THolidayDay::Off, THoliday::GuoQing}, 8) -> "明天起休假 8 天 (國慶節)"
+//   names.DaysAheadText("媽媽生日", 3) -> "3 天後：媽媽生日"
 #pragma once
 
 #include <array>
@@ -121,6 +123,19 @@ public:
     std::string OffBlockText(const std::vector<THolidayStatus>& Holidays, int Days) const;
     // A make-up working day as an event names it: "補班 (國慶節)"; "補班" without a name.
     std::string MakeUpDayText(const THolidayStatus& Status) const;
+
+    // Reminders of what comes. Tomorrow a make-up working day: "明天補班",
+    // "Make-up workday tomorrow".
+    const std::string& TomorrowMakeUp() const;
+    // Tomorrow the first of Days days off in a row, named by the holiday of
+    // its first day: "明天起休假 8 天 (國慶節)", "8 days off from tomorrow
+    // (National Day)", "A day off tomorrow"; without a name "明天起休假 3 天".
+    std::string TomorrowOffText(const THolidayStatus& Holiday, int Days) const;
+    // A user's own day, Days ahead: "今天：媽媽生日", "明天：媽媽生日",
+    // "3 天後：媽媽生日"; "Today: Mum's birthday", "In 3 days: Mum's birthday".
+    std::string DaysAheadText(const std::string& Name, int Days) const;
+    // A span of days: "2025年10月1日 至 2025年10月8日", "1 October 2025 to 8 October 2025".
+    std::string DateRange(const TCivilDate& First, const TCivilDate& Last) const;
     // The fetus god's place and direction on a day of this Gan-Zhi.
     const std::string& FetusGod(int DayGanZhi) const;
     const std::string& EventKind(TEventKind Kind) const;  // "節氣", "Solar term"

@@ -73,6 +73,14 @@ TCivilDate ParseCivilDate(std::string_view Text) {
     return {year, month, day};
 }
 
+TCivilDate ParseTodayOverride(std::string_view Text) {
+    try {
+        return ParseCivilDate(Text);
+    } catch (const ECliInputError& e) {
+        throw ECliInputError(Msg("YUELIN_TODAY: %1", {e.Text()}));
+    }
+}
+
 int ParseYear(std::string_view Text) { return ParseYear(Text, MinYear, MaxYear); }
 
 int ParseYear(std::string_view Text, int Min, int Max) {

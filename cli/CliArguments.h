@@ -57,6 +57,10 @@ long long ParseNumber(std::string_view Text, long long Min, long long Max, const
 // Julian up to 1582-10-04 (0900-02-29 exists), Gregorian from 1582-10-15,
 // none of the ten days between.
 TCivilDate ParseCivilDate(std::string_view Text);
+// The value of YUELIN_TODAY, which stands in for today's date in both
+// programs, read as ParseCivilDate reads a date; the error names the variable:
+// "YUELIN_TODAY: 'x' is not a date: expected YYYY-MM-DD".
+TCivilDate ParseTodayOverride(std::string_view Text);
 int ParseYear(std::string_view Text);   // 1..9999
 int ParseYear(std::string_view Text, int Min, int Max);
 int ParseMonth(std::string_view Text);  // 1..12

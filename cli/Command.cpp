@@ -39,9 +39,5 @@ TCivilDate CivilToday(const TCliContext& Context) {
 
 TCivilDate TodayOf(const TCliContext& Context) {
     if (Context.TodayOverride.empty()) return CivilToday(Context);
-    try {
-        return ParseCivilDate(Context.TodayOverride);
-    } catch (const ECliInputError& e) {
-        throw ECliInputError(Msg("YUELIN_TODAY: %1", {e.Text()}));
-    }
+    return ParseTodayOverride(Context.TodayOverride);
 }

@@ -92,3 +92,11 @@ int ReplaceFileDurably(const fs::path& Path, std::string_view Text, unsigned Mod
     SyncFolder(Path.parent_path());
     return 0;
 }
+
+int MakeFolders(const fs::path& Folder, unsigned Mode) {
+    std::error_code error;
+    if (Folder.empty() || fs::is_directory(Folder, error)) return 0;
+    if (const int above = MakeFolders(Folder.parent_path(), Mode); above != 0) return above;
+    if (::mkdir(Folder.c_str(), static_cast<mode_t>(Mode)) != 0 && errno != EEXIST) return errno;
+    return 0;
+}

@@ -13,6 +13,7 @@
 //   ReplaceFileDurably("days.ics", text)           -> 0; days.ics is text, whole
 //   ReplaceFileDurably("/full/days.ics", text)     -> ENOSPC; the old days.ics unchanged
 //   WriteAll(STDOUT_FILENO, "hello\n")             -> true
+//   MakeFolders("/home/a/.local/state/yuelin")     -> 0; made with the folders above it that were missing
 #pragma once
 
 #include <cstddef>
@@ -50,3 +51,7 @@ int ReadWholeFile(const std::filesystem::path& Path, std::size_t Largest, std::s
 // 0, or the errno of the step that failed, with Path untouched. Mode is the
 // new file's permission before the umask; an existing file keeps its own.
 int ReplaceFileDurably(const std::filesystem::path& Path, std::string_view Text, unsigned Mode = 0666);
+
+// Folder and each folder above it that is missing, made with Mode before the
+// umask (0700, as the XDG base directories want them): 0 or an errno.
+int MakeFolders(const std::filesystem::path& Folder, unsigned Mode = 0700);

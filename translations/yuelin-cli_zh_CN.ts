@@ -16,6 +16,10 @@
             <translation>%1 不存在：1582 年改历，1582-10-04 之后是 1582-10-15</translation>
         </message>
         <message>
+            <source>YUELIN_TODAY: %1</source>
+            <translation>YUELIN_TODAY：%1</translation>
+        </message>
+        <message>
             <source>year %1 is outside %2..%3</source>
             <translation>年份 %1 不在 %2..%3 之内</translation>
         </message>
@@ -202,10 +206,6 @@
         <message>
             <source>the clock is outside the years 1..9999</source>
             <translation>系统时钟不在 1..9999 年之内</translation>
-        </message>
-        <message>
-            <source>YUELIN_TODAY: %1</source>
-            <translation>YUELIN_TODAY：%1</translation>
         </message>
     </context>
     <context>

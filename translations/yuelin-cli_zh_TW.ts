@@ -16,6 +16,10 @@
             <translation>%1 不存在：1582 年改曆，1582-10-04 之後是 1582-10-15</translation>
         </message>
         <message>
+            <source>YUELIN_TODAY: %1</source>
+            <translation>YUELIN_TODAY：%1</translation>
+        </message>
+        <message>
             <source>year %1 is outside %2..%3</source>
             <translation>年份 %1 不在 %2..%3 之內</translation>
         </message>
@@ -202,10 +206,6 @@
         <message>
             <source>the clock is outside the years 1..9999</source>
             <translation>系統時鐘不在 1..9999 年之內</translation>
-        </message>
-        <message>
-            <source>YUELIN_TODAY: %1</source>
-            <translation>YUELIN_TODAY：%1</translation>
         </message>
     </context>
     <context>

@@ -37,6 +37,21 @@
         <source>下個月的日子</source>
         <translation>A day of the next month</translation>
     </message>
+    <message>
+        <source>農曆日期</source>
+        <extracomment>The month calendar&apos;s mode: each day with its lunar day (or term, festival, month).</extracomment>
+        <translation>Lunar days</translation>
+    </message>
+    <message>
+        <source>干支</source>
+        <extracomment>The month calendar&apos;s mode: each day with its Gan-Zhi.</extracomment>
+        <translation>Gan-Zhi</translation>
+    </message>
+    <message>
+        <source>只有日期</source>
+        <extracomment>The month calendar&apos;s mode: the day numbers alone.</extracomment>
+        <translation>Day numbers only</translation>
+    </message>
 </context>
 <context>
     <name>TDaysMessages</name>
@@ -119,6 +134,26 @@
     <message>
         <source>無法寫入 %1：%2，舊檔案保持原樣</source>
         <translation>Cannot write %1: %2; the old file is kept as it was</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopNotifier</name>
+    <message>
+        <source>月曆</source>
+        <extracomment>The program&apos;s name in a desktop notification.</extracomment>
+        <translation>Yuelin</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopShell</name>
+    <message>
+        <source>月曆仍在執行</source>
+        <extracomment>The notification when a closed window went to the tray.</extracomment>
+        <translation>Yuelin is still running</translation>
+    </message>
+    <message>
+        <source>視窗已收到系統匣。按一下圖示可再開啟，從圖示的選單結束程式。</source>
+        <translation>The window went to the system tray. Click the icon to open it again; quit from the icon&apos;s menu.</translation>
     </message>
 </context>
 <context>
@@ -537,27 +572,37 @@
         <translation>My days</translation>
     </message>
     <message>
-        <source>今天：%1</source>
-        <extracomment>The user&apos;s own days of today (%1: their names).</extracomment>
-        <translation>Today: %1</translation>
-    </message>
-    <message>
-        <source>明天：%1</source>
-        <extracomment>The user&apos;s own days of tomorrow (%1: their names).</extracomment>
-        <translation>Tomorrow: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n 天後：%1</source>
-        <extracomment>The next of the user&apos;s own days, %n days from today (%1: their names).</extracomment>
-        <translation>
-            <numerusform>In %n day: %1</numerusform>
-            <numerusform>In %n days: %1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>；</source>
         <extracomment>Between today&apos;s own days and the next ones.</extracomment>
         <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>TTrayIcon</name>
+    <message>
+        <source>顯示視窗</source>
+        <translation>Show the window</translation>
+    </message>
+    <message>
+        <source>今日報告</source>
+        <translation>Today&apos;s report</translation>
+    </message>
+    <message>
+        <source>我的日子</source>
+        <translation>My days</translation>
+    </message>
+    <message>
+        <source>月曆顯示</source>
+        <extracomment>The submenu of the month calendar&apos;s modes.</extracomment>
+        <translation>Calendar shows</translation>
+    </message>
+    <message>
+        <source>登入時啟動</source>
+        <translation>Start at login</translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>

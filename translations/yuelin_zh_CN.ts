@@ -37,6 +37,21 @@
         <source>下個月的日子</source>
         <translation>下个月的日子</translation>
     </message>
+    <message>
+        <source>農曆日期</source>
+        <extracomment>The month calendar&apos;s mode: each day with its lunar day (or term, festival, month).</extracomment>
+        <translation>农历日期</translation>
+    </message>
+    <message>
+        <source>干支</source>
+        <extracomment>The month calendar&apos;s mode: each day with its Gan-Zhi.</extracomment>
+        <translation>干支</translation>
+    </message>
+    <message>
+        <source>只有日期</source>
+        <extracomment>The month calendar&apos;s mode: the day numbers alone.</extracomment>
+        <translation>只有日期</translation>
+    </message>
 </context>
 <context>
     <name>TDaysMessages</name>
@@ -119,6 +134,26 @@
     <message>
         <source>無法寫入 %1：%2，舊檔案保持原樣</source>
         <translation>无法写入 %1：%2，旧文件保持原样</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopNotifier</name>
+    <message>
+        <source>月曆</source>
+        <extracomment>The program&apos;s name in a desktop notification.</extracomment>
+        <translation>月历</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopShell</name>
+    <message>
+        <source>月曆仍在執行</source>
+        <extracomment>The notification when a closed window went to the tray.</extracomment>
+        <translation>月历仍在运行</translation>
+    </message>
+    <message>
+        <source>視窗已收到系統匣。按一下圖示可再開啟，從圖示的選單結束程式。</source>
+        <translation>窗口已收到系统托盘。单击图标可再打开，从图标的菜单退出程序。</translation>
     </message>
 </context>
 <context>
@@ -536,26 +571,37 @@
         <translation>我的日子</translation>
     </message>
     <message>
-        <source>今天：%1</source>
-        <extracomment>The user&apos;s own days of today (%1: their names).</extracomment>
-        <translation>今天：%1</translation>
-    </message>
-    <message>
-        <source>明天：%1</source>
-        <extracomment>The user&apos;s own days of tomorrow (%1: their names).</extracomment>
-        <translation>明天：%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n 天後：%1</source>
-        <extracomment>The next of the user&apos;s own days, %n days from today (%1: their names).</extracomment>
-        <translation>
-            <numerusform>%n 天后：%1</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>；</source>
         <extracomment>Between today&apos;s own days and the next ones.</extracomment>
         <translation>；</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayIcon</name>
+    <message>
+        <source>顯示視窗</source>
+        <translation>显示窗口</translation>
+    </message>
+    <message>
+        <source>今日報告</source>
+        <translation>今日报告</translation>
+    </message>
+    <message>
+        <source>我的日子</source>
+        <translation>我的日子</translation>
+    </message>
+    <message>
+        <source>月曆顯示</source>
+        <extracomment>The submenu of the month calendar&apos;s modes.</extracomment>
+        <translation>月历显示</translation>
+    </message>
+    <message>
+        <source>登入時啟動</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>

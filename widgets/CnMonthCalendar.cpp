@@ -117,17 +117,22 @@ void TCnMonthCalendar::changeEvent(QEvent* Event) {
 
 void TCnMonthCalendar::SetCalStyle(TCnCalStyle Value) {
     if (Value == FCalStyle) return;
+    const TCnCalMode before = Mode();
     FCalStyle = Value;
+    if (Value != csNone) FTextStyle = Value;
     CalcLayout();
     update();
+    ModeSet(before);
 }
 
 QLocale TCnMonthCalendar::Locale() const { return LocaleOf(FLanguage); }
 
 void TCnMonthCalendar::SetShowGanZhi(bool Value) {
     if (Value == FShowGanZhi) return;
+    const TCnCalMode before = Mode();
     FShowGanZhi = Value;
     update();
+    ModeSet(before);
 }
 
 void TCnMonthCalendar::SetShowMonthButton(bool Value) {

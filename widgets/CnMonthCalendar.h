@@ -49,6 +49,13 @@
 // forms are chosen to fit; a text that would still overhang its cell is cut
 // with an ellipsis rather than run into the next.
 //
+// The mode says what the cells show under their numbers: lunar days (with
+// terms, festivals and months' names), the days' Gan-Zhi, or day numbers
+// alone; it is ShowGanZhi and CalStyle together (csNone: day numbers). A
+// right click, or the menu key, offers the three modes in a context menu, and
+// any owner's menu can offer them too (AddModeActions); a change of the mode,
+// by any path, raises modeChanged.
+//
 // The date is kept as a whole day: a moment given to SetDate loses its time of
 // day, so the selected day is always highlighted. Today's cell has a red
 // frame; the control reads the clock once, when it is made, and whoever owns
@@ -61,6 +68,8 @@
 //   cal.CellDescription(cal.CellIndexAt(p));  // the tooltip's text for the cell under p
 //   cal.SetHolidayLookup([&](const TCivilDate& d) { return schedule.StatusOf(d); });
 //   cal.SetOwnDayLookup([&](const TCivilDate& d) { return days.OwnDaysOn(d); });   // 媽媽生日 marked
+//   cal.SetMode(TCnCalMode::GanZhi);     // 戊申 under 6 October 2025; modeChanged
+//   cal.AddModeActions(trayMenu);        // 農曆日期, 干支, 只有日期, the mode checked
 #pragma once
 
 #include <QFont>
@@ -82,11 +91,15 @@
 #include "widgets/CnCalColors.h"
 #include "widgets/GlyphText.h"
 
+class QMenu;
 class QPainter;
 class TNavigationLabel;
 
 // Where a cell shows its short text: under the day number, beside it, or nowhere.
 enum TCnCalStyle { csBottom = 0, csRight = 1, csNone = 2 };
+
+// What the cells show under their numbers.
+enum class TCnCalMode { LunarDays, GanZhi, DayNumbers };
 
 // A lunar date. Year is the lunar year (the civil year before the lunar new
 // year is one less). Month and Day are 0 when the date cannot be converted;
@@ -193,6 +206,16 @@ public:
     void SetShowMonthButton(bool Value);
     bool ShowYearButton() const { return FShowYearButton; }
     void SetShowYearButton(bool Value);
+    // The mode: csNone is DayNumbers, else ShowGanZhi tells the other two.
+    // Setting LunarDays or GanZhi from DayNumbers brings back the text's last
+    // place (csBottom at first).
+    TCnCalMode Mode() const;
+    void SetMode(TCnCalMode Value);
+    // Adds the three modes to Menu as checkable actions of one group
+    // (objectNames ModeLunarDays, ModeGanZhi, ModeDayNumbers), the current
+    // one checked: choosing one sets the mode, and they follow the mode
+    // whoever changes it.
+    void AddModeActions(QMenu* Menu);
 
     // --- The schedule of days off. Setting a lookup repaints the grid; an
     // empty one marks nothing.
@@ -309,6 +332,8 @@ signals:
     // Beside OnChange and OnClick, for Qt-style connections; emitted right after them.
     void changed();
     void clicked();
+    // The mode changed, by any path.
+    void modeChanged();
 
 protected:
     virtual void Change();
@@ -334,8 +359,11 @@ protected:
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
     void changeEvent(QEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
+    // Raises modeChanged when the mode is no longer Before.
+    void ModeSet(TCnCalMode Before);
     // A colour of the set changed: restyle the labels, repaint everything
     // once the control is shown.
     void CalColorsChanged();
@@ -406,6 +434,7 @@ private:
     int FCellHeight = 0;
     bool FShowGanZhi = false;
     TCnCalStyle FCalStyle = csBottom;
+    TCnCalStyle FTextStyle = csBottom;  // where the text went before the mode of day numbers
     int FTitleTextSize = 0;
     int FWeekTextSize = 0;
     int FDaySize = 0;

@@ -374,36 +374,47 @@ INSTANTIATE_TEST_SUITE_P(ThreeLanguages, LanguageWindow,
                          ::testing::Values(TLanguage::Traditional, TLanguage::Simplified, TLanguage::English),
                          LanguageName);
 
-TEST(WindowOptions, LangNamesTheLanguageByItsTagDaysFileTheFileOfDaysAndNothingElseIsTaken) {
+TEST(WindowOptions, LangNamesTheLanguageDaysFileTheFileOfDaysHiddenStartsInTheTrayAndNothingElseIsTaken) {
     const struct {
         std::vector<std::string> arguments;
         std::optional<TLanguage> language;
         const char* daysFile;
+        bool hidden;
         const char* error;  // the start of the message, or "" for none
     } rows[] = {
-        {{}, std::nullopt, "", ""},
-        {{"--lang", "en"}, TLanguage::English, "", ""},
-        {{"--lang=zh-Hans"}, TLanguage::Simplified, "", ""},
-        {{"--lang", "zh-TW"}, TLanguage::Traditional, "", ""},
-        {{"--lang", "en", "--lang", "zh-Hant"}, TLanguage::Traditional, "", ""},  // the last one wins
-        {{"--lang"}, std::nullopt, "", "yuelin: --lang needs a language"},
-        {{"--lang", "fr"}, std::nullopt, "", "yuelin: unknown language fr"},
-        {{"--lang", "zh_CN"}, std::nullopt, "", "yuelin: unknown language zh_CN"},  // a locale, not a tag
-        {{"-platform", "xcb"}, std::nullopt, "", "yuelin: unknown argument -platform"},
-        {{"--days-file", "/sync/days.ics"}, std::nullopt, "/sync/days.ics", ""},
-        {{"--days-file=/sync/days.ics", "--lang=en"}, TLanguage::English, "/sync/days.ics", ""},
-        {{"--days-file", "a.ics", "--days-file", "b.ics"}, std::nullopt, "b.ics", ""},
-        {{"--days-file"}, std::nullopt, "", "yuelin: --days-file needs a file"},
-        {{"--days-file="}, std::nullopt, "", "yuelin: --days-file needs a file"},
-        {{"--days", "a.ics"}, std::nullopt, "", "yuelin: unknown argument --days"},
+        {{}, std::nullopt, "", false, ""},
+        {{"--lang", "en"}, TLanguage::English, "", false, ""},
+        {{"--lang=zh-Hans"}, TLanguage::Simplified, "", false, ""},
+        {{"--lang", "zh-TW"}, TLanguage::Traditional, "", false, ""},
+        {{"--lang", "en", "--lang", "zh-Hant"}, TLanguage::Traditional, "", false, ""},  // the last one wins
+        {{"--lang"}, std::nullopt, "", false, "yuelin: --lang needs a language"},
+        {{"--lang", "fr"}, std::nullopt, "", false, "yuelin: unknown language fr"},
+        {{"--lang", "zh_CN"}, std::nullopt, "", false, "yuelin: unknown language zh_CN"},  // a locale, not a tag
+        {{"-platform", "xcb"}, std::nullopt, "", false, "yuelin: unknown argument -platform"},
+        {{"--days-file", "/sync/days.ics"}, std::nullopt, "/sync/days.ics", false, ""},
+        {{"--days-file=/sync/days.ics", "--lang=en"}, TLanguage::English, "/sync/days.ics", false, ""},
+        {{"--days-file", "a.ics", "--days-file", "b.ics"}, std::nullopt, "b.ics", false, ""},
+        {{"--days-file"}, std::nullopt, "", false, "yuelin: --days-file needs a file"},
+        {{"--days-file="}, std::nullopt, "", false, "yuelin: --days-file needs a file"},
+        {{"--days", "a.ics"}, std::nullopt, "", false, "yuelin: unknown argument --days"},
+        {{"--hidden"}, std::nullopt, "", true, ""},
+        {{"--lang", "en", "--hidden"}, TLanguage::English, "", true, ""},
+        {{"--hidden", "--lang=en", "--days-file=d.ics"}, TLanguage::English, "d.ics", true, ""},
+        {{"--hidden=yes"}, std::nullopt, "", false, "yuelin: unknown argument --hidden=yes"},
+        {{"--lang", "--hidden"}, std::nullopt, "", false, "yuelin: unknown language --hidden"},
     };
     for (const auto& r : rows) {
         const TWindowOptions options = ParseWindowOptions(r.arguments);
-        const std::string line = r.arguments.empty() ? "(none)" : r.arguments[0];
+        std::string line;
+        for (const std::string& a : r.arguments) line += a + " ";
         EXPECT_EQ(options.Language, r.language) << line;
         EXPECT_EQ(options.DaysFile, r.daysFile) << line;
+        EXPECT_EQ(options.Hidden, r.hidden) << line;
         EXPECT_EQ(options.Error.rfind(r.error, 0), 0u) << line << ": " << options.Error;
         EXPECT_EQ(options.Error.empty(), *r.error == '\0') << line;
+        if (!options.Error.empty()) {
+            EXPECT_NE(options.Error.find("[--hidden]"), std::string::npos) << "the usage names it";
+        }
     }
 }
 

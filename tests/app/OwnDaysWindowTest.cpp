@@ -28,6 +28,7 @@
 #include "platform/Label.h"
 #include "platform/UiLanguage.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/days/UserDays.h"
 
 namespace {
 
@@ -59,15 +60,6 @@ std::vector<std::string> SplitLines(const std::string& Text) {
     std::istringstream in(Text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-}
-
-// A day of the user's as another program or a test writes one.
-TUserDay Day(std::string Name, TDayRule Rule, std::optional<int> Remind = {}) {
-    TUserDay day;
-    day.Name = std::move(Name);
-    day.Rule = Rule;
-    day.RemindDaysBefore = Remind;
-    return day;
 }
 
 constexpr TDayCalendar L = TDayCalendar::Lunar, G = TDayCalendar::Gregorian;
@@ -241,7 +233,7 @@ TEST_F(OwnDaysWindow, ADayAddedInTheDialogIsInTheFileAndMarksItsCell) {
 // Choosing a day fills the editor; 儲存 writes the change over it and 刪除
 // removes it, each in the file and on the calendar.
 TEST_F(OwnDaysWindow, ADayIsChangedAndRemovedInTheDialog) {
-    ASSERT_FALSE(ChangeDays(Place(), [](TDaysFile& f) { return !f.Add(Day("阿公生日", {L, 8, 15}), kStamp).empty(); }).Error);
+    ASSERT_FALSE(ChangeDays(Place(), [](TDaysFile& f) { return !f.Add(Day("", "阿公生日", {L, 8, 15}), kStamp).empty(); }).Error);
     form->OwnDays()->Reload();
     OpenDialog();
     ChooseInList("阿公生日");
@@ -272,7 +264,7 @@ TEST_F(OwnDaysWindow, EveryWritersDayShowsUpThroughTheWatcherAndNoneIsLost) {
     ASSERT_FALSE(fs::exists(daysFile.parent_path()));
     OpenDialog();
     const TDaysChange other = ChangeDays(Place(), [](TDaysFile& f) {
-        return !f.Add(Day("阿公生日", {L, 8, 19}), kStamp).empty();  // 21 September 2024
+        return !f.Add(Day("", "阿公生日", {L, 8, 19}), kStamp).empty();  // 21 September 2024
     });
     ASSERT_TRUE(other.Written);
     ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->CellHasOwnDay(calendar->CellIndexOf(EncodeDate(2024, 9, 21))); },
@@ -325,12 +317,12 @@ TEST_F(OwnDaysWindow, TheTodayPanelNamesTodaysDaysAndTheNextWithinThirtyDays) {
         std::vector<TUserDay> days;
         const char* line;
     } rows[] = {
-        {{Day("結婚紀念日", {G, 9, 18}), Day("媽媽生日", {L, 8, 19})}, "今天：結婚紀念日；3 天後：媽媽生日"},
-        {{Day("媽媽生日", {L, 8, 19}), Day("阿公生日", {L, 8, 19}), Day("遠的", {L, 9, 9})}, "3 天後：媽媽生日、阿公生日"},
-        {{Day("明天的", {G, 9, 19})}, "明天：明天的"},
-        {{Day("第三十天", {G, 10, 18})}, "30 天後：第三十天"},
-        {{Day("第三十一天", {G, 10, 19})}, ""},
-        {{Day("昨天的", {G, 9, 17})}, ""},
+        {{Day("", "結婚紀念日", {G, 9, 18}), Day("", "媽媽生日", {L, 8, 19})}, "今天：結婚紀念日；3 天後：媽媽生日"},
+        {{Day("", "媽媽生日", {L, 8, 19}), Day("", "阿公生日", {L, 8, 19}), Day("", "遠的", {L, 9, 9})}, "3 天後：媽媽生日、阿公生日"},
+        {{Day("", "明天的", {G, 9, 19})}, "明天：明天的"},
+        {{Day("", "第三十天", {G, 10, 18})}, "30 天後：第三十天"},
+        {{Day("", "第三十一天", {G, 10, 19})}, ""},
+        {{Day("", "昨天的", {G, 9, 17})}, ""},
     };
     for (const auto& r : rows) {
         fs::remove(daysFile);
@@ -351,8 +343,8 @@ TEST_F(OwnDaysWindow, TheTodayPanelNamesTodaysDaysAndTheNextWithinThirtyDays) {
 // timer's tick: the day that was today falls next a year later.
 TEST_F(OwnDaysWindow, AtMidnightThePanelAndTheListMoveOn) {
     ASSERT_TRUE(ChangeDays(Place(), [](TDaysFile& f) {
-                    return !f.Add(Day("今天的", {G, 9, 18}), kStamp).empty() &&
-                           !f.Add(Day("明天的", {G, 9, 19}), kStamp).empty();
+                    return !f.Add(Day("", "今天的", {G, 9, 18}), kStamp).empty() &&
+                           !f.Add(Day("", "明天的", {G, 9, 19}), kStamp).empty();
                 }).Written);
     form->OwnDays()->Reload();
     OpenDialog();
@@ -528,15 +520,28 @@ TEST_F(OwnDaysWindow, TheEditorChecksTheInputAsItIsTyped) {
 // The calendar's context menu opens the dialog, or starts a new day on the
 // date of the cell under the pointer (from the keyboard, of the highlighted
 // cell), its lunar month and day in the editor; outside the grid it offers
-// the dialog alone.
+// the dialog alone. After them, always, the calendar's own modes.
 TEST_F(OwnDaysWindow, TheCalendarsMenuStartsANewDayOnTheCellsDate) {
+    // The actions after the separator: the modes the calendar's own menu offers.
+    const auto modes = [](const QMenu* Menu) {
+        QStringList names;
+        bool after = false;
+        for (const QAction* action : Menu->actions()) {
+            if (after) names << action->objectName();
+            after = after || action->isSeparator();
+        }
+        return names;
+    };
+    const QStringList allModes{QStringLiteral("ModeLunarDays"), QStringLiteral("ModeGanZhi"),
+                               QStringLiteral("ModeDayNumbers")};
     const QPoint at = calendar->CellRect(calendar->CellIndexOf(EncodeDate(2024, 9, 17))).center();
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, calendar->mapToGlobal(at));
     QApplication::sendEvent(calendar, &menuEvent);
     auto* menu = calendar->findChild<QMenu*>(QStringLiteral("OwnDaysMenu"));
     ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 6);
     EXPECT_EQ(S(menu->actions()[0]->text()), "我的日子…");
+    EXPECT_EQ(modes(menu), allModes);
     menu->actions()[1]->trigger();
     menu->close();
     delete menu;  // now, not later: the next menu is found by its name
@@ -553,7 +558,7 @@ TEST_F(OwnDaysWindow, TheCalendarsMenuStartsANewDayOnTheCellsDate) {
     QApplication::sendEvent(calendar, &keyEvent);
     menu = calendar->findChild<QMenu*>(QStringLiteral("OwnDaysMenu"));
     ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 6);
     menu->actions()[1]->trigger();
     menu->close();
     delete menu;
@@ -563,7 +568,8 @@ TEST_F(OwnDaysWindow, TheCalendarsMenuStartsANewDayOnTheCellsDate) {
     QApplication::sendEvent(calendar, &titleEvent);
     menu = calendar->findChild<QMenu*>(QStringLiteral("OwnDaysMenu"));
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().size(), 5);
+    EXPECT_EQ(modes(menu), allModes);
     menu->close();
 }
 

@@ -67,6 +67,21 @@ TEST_F(QueryPage, StartUpShowsTodayInTheInputsAndItsReportAtTheCurrentHour) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The tray's 今日報告: the window in front, the query page back on today.
+TEST_F(QueryPage, TodaysReportShowsTheWindowWithTheQueryPageOnToday) {
+    Query("1999", "1", "2", "5");
+    ClickCalculate();
+    ASSERT_EQ(Report(), Expected(1999, 1, 2, 5));
+    form->hide();
+    form->ShowTodayReport();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Text(yearInput), "2024");
+    EXPECT_EQ(Text(hourInput), "10");
+    EXPECT_EQ(calendar->Date(), EncodeDate(2024, 9, 18));
+    EXPECT_EQ(Report(), Expected(2024, 9, 18, 10));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(QueryPage, CalculateWritesTheReportOfTheQueryDateAndHourAndMovesTheCalendar) {
     struct Row { const char *y, *m, *d, *h; int Y, M, D, H; } rows[] = {
         {"2000", "7", "7", "3", 2000, 7, 7, 3},     // the 小暑 of the minute-60 moment

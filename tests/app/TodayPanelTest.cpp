@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPaintEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -263,6 +264,25 @@ TEST_F(TodayPanel, SaysWhetherTodayIsAWorkingDayByTheSchedule) {
     EXPECT_EQ(value->toolTip().toStdString(), "休息日 (中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日)");
     TickAt(At(2026, 10, 1, 8, 0, 0));
     EXPECT_TRUE(value->toolTip().isEmpty());
+}
+
+// What the window tells the views of today beyond the panel (the tray, the
+// reminders): the day's facts with the schedule's word, and a signal when
+// the tick finds another day, not before.
+TEST_F(TodayPanel, TodaysFactsCarryTheSchedulesWordAndTurnAtMidnightWithASignal) {
+    TForm1& f = FormAt(At(2026, 9, 30, 23, 59, 58));
+    QSignalSpy turned(&f, &TForm1::dayChanged);
+    EXPECT_EQ(f.TodayFacts().Date, (TCivilDate{2026, 9, 30}));
+    EXPECT_EQ(f.TodayFacts().Holiday.Day, THolidayDay::Ordinary);
+    TickAt(At(2026, 9, 30, 23, 59, 59));
+    EXPECT_EQ(turned.count(), 0);
+    TickAt(At(2026, 10, 1, 0, 0, 0));
+    EXPECT_EQ(turned.count(), 1);
+    EXPECT_EQ(f.TodayFacts().Date, (TCivilDate{2026, 10, 1}));
+    EXPECT_EQ(f.TodayFacts().Holiday, (THolidayStatus{THolidayDay::Off, THoliday::GuoQing, {}}));
+    EXPECT_TRUE(f.TodayFacts().Signs.has_value()) << "the report's detail";
+    TickAt(At(2026, 10, 1, 0, 0, 1));
+    EXPECT_EQ(turned.count(), 1);
 }
 
 // Without a schedule (marks turned off, or a region without files) the row is left out.

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -48,6 +49,25 @@ protected:
     std::vector<TErrorReport> reports;
     std::unique_ptr<TForm1> form;
 };
+
+// Where the program lives on in a tray, closing only hides the window and
+// says so; elsewhere it closes as it always has.
+TEST_F(Window, ClosingHidesTheWindowOnlyWhereTheProgramLivesOnInATray) {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QSignalSpy hidden(form.get(), &TForm1::hiddenOnClose);
+    form->show();
+    form->SetHideOnClose(true);
+    EXPECT_FALSE(form->close()) << "the close was refused";
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(hidden.count(), 1);
+    form->Present();
+    EXPECT_TRUE(form->isVisible());
+    form->SetHideOnClose(false);
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(hidden.count(), 1);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+}
 
 TEST_F(Window, ClientAreaIsFixedAt800By570WithMinimizeButNoMaximize) {
     EXPECT_EQ(form->size(), QSize(800, 570));

@@ -145,6 +145,19 @@ TEST(Names, TellingDaysInThreeLanguages) {
          "某纪念日 休息日", "某纪念日 休息日", "Day off (某纪念日)"},
         {"a feed's words", [](const TNames& n) { return n.EventKind(TEventKind::LunarDate) + " " + n.BeijingTime("08:41"); },
          "農曆日期 北京時間 08:41", "农历日期 北京时间 08:41", "Lunar date 08:41 Beijing time"},
+        {"tomorrow at work", [](const TNames& n) { return n.TomorrowMakeUp(); }, "明天補班", "明天补班",
+         "Make-up workday tomorrow"},
+        {"tomorrow's days off", [](const TNames& n) { return n.TomorrowOffText({THolidayDay::Off, THoliday::GuoQing, {}}, 8); },
+         "明天起休假 8 天 (國慶節)", "明天起休假 8 天 (国庆节)", "8 days off from tomorrow (National Day)"},
+        {"tomorrow's day off, unnamed", [](const TNames& n) { return n.TomorrowOffText({THolidayDay::Off, THoliday::Other, {}}, 1); },
+         "明天起休假 1 天", "明天起休假 1 天", "A day off tomorrow"},
+        {"a user's day ahead", [](const TNames& n) {
+             return n.DaysAheadText("阿公生日", 0) + "|" + n.DaysAheadText("阿公生日", 1) + "|" + n.DaysAheadText("阿公生日", 3);
+         },
+         "今天：阿公生日|明天：阿公生日|3 天後：阿公生日", "今天：阿公生日|明天：阿公生日|3 天后：阿公生日",
+         "Today: 阿公生日|Tomorrow: 阿公生日|In 3 days: 阿公生日"},
+        {"a span of days", [](const TNames& n) { return n.DateRange({2025, 10, 1}, {2025, 10, 8}); },
+         "2025年10月1日 至 2025年10月8日", "2025年10月1日 至 2025年10月8日", "1 October 2025 to 8 October 2025"},
         {"a day that never was", line(neverWas, 1), "這一天不存在：1582年改曆，10月4日之後是10月15日",
          "这一天不存在：1582年改历，10月4日之后是10月15日",
          "This day never was: in the reform of 1582, 15 October followed 4 October"},
@@ -191,6 +204,8 @@ TWordsOf WordsOf(const TNames& n) {
     all(n.DayOff()), all(n.WorkingDay()), all(n.MakeUpWorkday()), cell(n.OffBadge()), cell(n.WorkBadge());
     all(n.ListSeparator()), all(n.NeverWas()), all(n.LunarYear(2024)), all(n.CivilDate({2025, 1, 1})),
         all(n.CivilMonthDay(2, 29));
+    all(n.TomorrowMakeUp()), all(n.TomorrowOffText({THolidayDay::Off, THoliday::ChunJie, {}}, 9));
+    all(n.DaysAheadText("", 0)), all(n.DaysAheadText("", 1)), all(n.DaysAheadText("", 7));
     return w;
 }
 

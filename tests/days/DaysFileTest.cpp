@@ -8,25 +8,13 @@
 #include <vector>
 
 #include "days/DaysFile.h"
+#include "tests/days/UserDays.h"
 
 namespace {
 
 constexpr TDayCalendar L = TDayCalendar::Lunar, G = TDayCalendar::Gregorian;
 constexpr std::int64_t kStamp = 1735689600;  // 2025-01-01 00:00:00 UTC
 constexpr std::int64_t kLater = 1767225600;  // 2026-01-01 00:00:00 UTC
-
-// A day as a test writes one (GCC 12 warns of designated initializers that leave members out).
-TUserDay Day(std::string Uid, std::string Name, TDayRule Rule, std::optional<int> Remind = {}, std::string Note = "",
-             TCivilDate First = {}) {
-    TUserDay day;
-    day.Uid = std::move(Uid);
-    day.Name = std::move(Name);
-    day.Rule = Rule;
-    day.RemindDaysBefore = Remind;
-    day.Note = std::move(Note);
-    day.First = First;
-    return day;
-}
 
 // Lines joined with CR LF, each ended by one.
 std::string Ics(const std::vector<std::string>& Lines) {

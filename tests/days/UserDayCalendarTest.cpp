@@ -6,23 +6,11 @@
 #include <utility>
 
 #include "days/UserDayCalendar.h"
+#include "tests/days/UserDays.h"
 
 namespace {
 
 constexpr TDayCalendar L = TDayCalendar::Lunar, G = TDayCalendar::Gregorian;
-
-// A day as a test writes one (GCC 12 warns of designated initializers that leave members out).
-TUserDay Day(std::string Uid, std::string Name, TDayRule Rule, std::optional<int> Remind = {}, std::string Note = "",
-             TCivilDate First = {}) {
-    TUserDay day;
-    day.Uid = std::move(Uid);
-    day.Name = std::move(Name);
-    day.Rule = Rule;
-    day.RemindDaysBefore = Remind;
-    day.Note = std::move(Note);
-    day.First = First;
-    return day;
-}
 
 TUserDayCalendar Days() {
     return TUserDayCalendar({

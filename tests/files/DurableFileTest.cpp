@@ -76,6 +76,19 @@ TEST_F(DurableFile, AMissingFolderIsAnErrorAndMakesNothing) {
     EXPECT_EQ(Entries(), 0u);
 }
 
+TEST_F(DurableFile, MakeFoldersMakesWhatIsMissingWithItsModeAndStopsAtAFile) {
+    const fs::path deep = dir_ / "state" / "yuelin";
+    EXPECT_EQ(MakeFolders(deep), 0);
+    EXPECT_EQ(MakeFolders(deep), 0);  // there already
+    for (const fs::path& folder : {dir_ / "state", deep}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
+    ASSERT_EQ(ReplaceFileDurably(dir_ / "file", "x"), 0);
+    EXPECT_EQ(MakeFolders(dir_ / "file" / "below"), ENOTDIR);
+}
+
 TEST_F(DurableFile, ReadingStopsAtTheLimit) {
     std::string text;
     EXPECT_EQ(ReadWholeFile("/dev/zero", 1 << 10, text), EFBIG);
