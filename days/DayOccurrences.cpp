@@ -40,17 +40,10 @@ std::optional<TCivilDate> LunarOccurrence(const TDayRule& Rule, int LunarYear) {
     if (Rule.Calendar != TDayCalendar::Lunar || Rule.Month < 1 || Rule.Month > 12 || Rule.Day < 1 || Rule.Day > 30)
         return std::nullopt;
     const bool leap = Rule.IsLeap && LeapMonthOrZero(LunarYear) == Rule.Month;
-    const std::optional<TCivilDate> found =
-        CivilDateOfLunar({LunarYear, Rule.Month, Rule.Day < 30 ? Rule.Day : 29, leap});
-    if (!found) return std::nullopt;
-    // Day 30 is the day after the 29th in a long month. Asking for a 30th that
-    // does not exist would search two years day by day before it gave up.
-    if (Rule.Day < 30) return found;
-    const TCivilDate next = NextDay(*found);
-    const std::optional<TLunarDate> lunar = LunarDateOf(next);
-    if (lunar && lunar->Year == LunarYear && lunar->Month == Rule.Month && lunar->Day == 30 && lunar->IsLeap == leap)
-        return next;
-    return found;
+    // Day 30 of a short month falls on its 29th.
+    if (const std::optional<TCivilDate> found = CivilDateOfLunar({LunarYear, Rule.Month, Rule.Day, leap})) return found;
+    if (Rule.Day == 30) return CivilDateOfLunar({LunarYear, Rule.Month, 29, leap});
+    return std::nullopt;
 }
 
 std::vector<TCivilDate> OccurrencesInYear(const TDayRule& Rule, int Year) {
