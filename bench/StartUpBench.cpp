@@ -13,7 +13,10 @@
 // fifteen times, and unless told otherwise it interleaves the repetitions of
 // the two programs in a random order, so that the load of a shared machine
 // falls on both alike. Each program runs once before the benchmarks, untimed,
-// so that neither pays alone for the disk and font caches.
+// so that neither pays alone for the disk and font caches. With
+// STARTUP_BENCH_BEFORE=PATH in the environment a third program, another
+// build of the window (the one before a change), is timed among them as
+// StartUp/before and its ratios printed too.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -36,6 +39,7 @@ namespace {
 
 const std::string Ours = "StartUp/yuelin/iterations:1/manual_time";
 const std::string Peer = "StartUp/calendar_widget/iterations:1/manual_time";
+const std::string Before = "StartUp/before/iterations:1/manual_time";
 
 double Monotonic() {
     timespec t{};
@@ -133,7 +137,14 @@ int main(int argc, char** argv) {
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    for (const char* path : {YUELIN_PATH, CALENDAR_WIDGET_WINDOW_PATH}) {
+    const char* before = std::getenv("STARTUP_BENCH_BEFORE");
+    if (before && *before)
+        benchmark::RegisterBenchmark("StartUp/before", StartUp, before)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    for (const char* path : {YUELIN_PATH, CALENDAR_WIDGET_WINDOW_PATH, before}) {
+        if (!path || !*path) continue;
         const TStart warm = StartOnce(path);
         if (!warm.Ok) {
             std::fprintf(stderr, "startup_bench: %s\n", warm.Error.c_str());
@@ -145,6 +156,13 @@ int main(int argc, char** argv) {
     reporter.PrintCounterRatio("exec to first paint, yuelin / QCalendarWidget", Ours, Peer, "first_paint_ms", 1.0);
     reporter.PrintCounterRatio("exec to idle, yuelin / QCalendarWidget", Ours, Peer, "idle_ms", 1.0);
     reporter.PrintCounterRatio("peak RSS, yuelin / QCalendarWidget", Ours, Peer, "rss_MB", 1.1);
+    reporter.PrintCounterRatio("CPU to the end, yuelin / QCalendarWidget", Ours, Peer, "cpu_ms", 1.0);
+    if (before && *before) {
+        reporter.PrintCounterRatio("exec to idle, before / QCalendarWidget", Before, Peer, "idle_ms", 1.0);
+        reporter.PrintCounterRatio("peak RSS, before / QCalendarWidget", Before, Peer, "rss_MB", 1.1);
+        reporter.PrintCounterRatio("exec to idle, yuelin / before", Ours, Before, "idle_ms", 1.0);
+        reporter.PrintCounterRatio("CPU to the end, yuelin / before", Ours, Before, "cpu_ms", 1.0);
+    }
     benchmark::Shutdown();
     return 0;
 }
