@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QTabBar>
-#include <future>
 
 #include "app/Icon.h"
 #include "app/Layout.h"
@@ -26,12 +25,6 @@ constexpr TDate DesignDate = 40240;  // 3 March 2010, replaced by ShowNow
 }  // namespace
 
 TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
-    // The schedule's files are read on a thread of their own while the
-    // controls are made, which takes the toolkit's fonts and no files.
-    std::future<THolidayLoad> schedule = std::async(std::launch::async, [] {
-        const THolidayEnvironment environment = THolidayEnvironment::OfProcess();
-        return ::LoadHolidays(HolidayFolders(RegionOf(environment), environment));
-    });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Qorvane: Yuelin V1.0"));
     setWindowIcon(YuelinIcon());
@@ -43,7 +36,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
 
     CreateControls();
     Skin();
-    ShowHolidays(schedule.get());
+    LoadHolidays();
     BindHandlers();
     GuardHandler([this] { ShowNow(); });
 }
@@ -55,10 +48,12 @@ bool TForm1::event(QEvent* Event) {
 
 void TForm1::Skin() { ApplySkin(this, calendar, queryPage->ReportArea()); }
 
-void TForm1::ShowHolidays(THolidayLoad Load) {
+void TForm1::LoadHolidays() {
+    const THolidayEnvironment environment = THolidayEnvironment::OfProcess();
+    THolidayLoad load = ::LoadHolidays(HolidayFolders(RegionOf(environment), environment));
     // A bad file costs its year only: the window opens all the same.
-    for (const std::string& error : Load.Errors) qWarning("%s", error.c_str());
-    holidays = std::make_shared<const THolidayCalendar>(std::move(Load.Calendar));
+    for (const std::string& error : load.Errors) qWarning("%s", error.c_str());
+    holidays = std::make_shared<const THolidayCalendar>(std::move(load.Calendar));
     if (!holidays->Empty())
         calendar->SetHolidayLookup([schedule = holidays](const TCivilDate& Date) { return schedule->StatusOf(Date); });
     todayPanel->SetHolidays(holidays);

@@ -8,9 +8,8 @@
 // skin, fills the today panel, puts today into the inputs and moves the
 // calendar to the current moment, whose change writes today's report. Before
 // that it reads the official schedule of days off of the locale's region from
-// the XDG data folders (HolidaySources.h), once, on a thread of its own while
-// the controls are made; a malformed file is skipped with one warning line on
-// stderr, never a box. The calendar marks the days
+// the XDG data folders (HolidaySources.h), once; a malformed file is skipped
+// with one warning line on stderr, never a box. The calendar marks the days
 // off and make-up working days by it, and the today panel says whether today
 // is a working day. A timer
 // refreshes the today panel every second and moves the calendar's frame of
@@ -27,7 +26,6 @@
 
 class QFrame;
 class THolidayCalendar;
-struct THolidayLoad;
 class TCnMonthCalendar;
 class TPageControl;
 class TQueryPage;
@@ -47,8 +45,8 @@ private:
     void CreateControls();
     void BindHandlers();
     void Skin();
-    // The schedule of days off, as read, into the calendar and the today panel.
-    void ShowHolidays(THolidayLoad Load);
+    // The schedule of days off into the calendar and the today panel.
+    void LoadHolidays();
     // Today into the panel, the inputs and the calendar, and its report.
     void ShowNow();
     // Every second: the today panel, and the calendar's frame of today.
