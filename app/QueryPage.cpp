@@ -38,8 +38,11 @@ TQueryPage::TQueryPage(TCnMonthCalendar* Calendar, const TTodayPanel* Today, QWi
 }
 
 void TQueryPage::CreateControls() {
-    // One row of inputs at the top of the page, in the skin's font.
+    // One row of inputs at the top of the page, in the skin's font, which the
+    // page holds before its controls come, so that none is first measured in
+    // another font.
     const QFont skinFont = CellHeightFont(Arial, 14);
+    setFont(skinFont);
     constexpr int RowTop = 3, RowHeight = 18;
     struct Input {
         TEdit*& Edit;

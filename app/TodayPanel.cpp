@@ -104,11 +104,13 @@ QAccessibleInterface* PanelFactory(const QString& ClassName, QObject* Object) {
 
 }  // namespace
 
-TTodayPanel::TTodayPanel(QWidget* Parent) : QGroupBox(tr("今天"), Parent) {
+TTodayPanel::TTodayPanel(QWidget* Parent) : QGroupBox(Parent) {
     static const bool accessible = (QAccessible::installFactory(&PanelFactory), true);
     (void)accessible;
     setObjectName(QStringLiteral("GroupBox1"));
+    // The font before the title and the labels, which are measured in it.
     setFont(CharacterHeightFont(Tahoma, 16));
+    setTitle(tr("今天"));
     CreateLabels();
 }
 

@@ -11,6 +11,12 @@
 //   reporter.PrintGrowth("start-up with the tray", "StartUpWarmWithTray", "StartUpWarm", 0.020);
 //   // growth start-up with the tray: 4.1 ms (target < 20.0 ms)
 //
+// A counter's ratio is printed the same way (PrintCounterRatio), for figures
+// that are not the benchmark's own CPU time: a child process's wall time or
+// peak memory.
+//
+//   reporter.PrintCounterRatio("peak RSS", "StartUp/yuelin", "StartUp/peer", "rss_MB", 1.1);
+//
 // With repetitions the median of them counts (the median aggregate, or the
 // median of the repetitions when no aggregate was reported). A benchmark that
 // did not run (filtered out, skipped with an error, or built without its
@@ -42,11 +48,9 @@ public:
             // An aggregate holds the statistic of the repetitions' accumulated
             // times, over the iterations they all share.
             const double perIteration = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            Times& times = times_[run.run_name.str()];
-            if (run.run_type == Run::RT_Iteration)
-                times.repetitions.push_back(perIteration);
-            else if (run.aggregate_name == "median")
-                times.median = perIteration;
+            const std::string name = run.run_name.str();
+            Keep(times_[name], run, perIteration);
+            for (const auto& [counter, value] : run.counters) Keep(counters_[name][counter], run, value.value);
         }
     }
 
@@ -54,31 +58,27 @@ public:
     std::optional<double> CpuPerIteration(const std::string& name) const {
         const auto found = times_.find(name);
         if (found == times_.end()) return std::nullopt;
-        if (found->second.median) return found->second.median;
-        std::vector<double> v = found->second.repetitions;
-        if (v.empty()) return std::nullopt;
-        std::sort(v.begin(), v.end());
-        const std::size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        return Median(found->second);
+    }
+
+    // The value of a counter of the benchmark of that name, if it ran.
+    std::optional<double> CounterValue(const std::string& name, const std::string& counter) const {
+        const auto found = counters_.find(name);
+        if (found == counters_.end()) return std::nullopt;
+        const auto value = found->second.find(counter);
+        if (value == found->second.end()) return std::nullopt;
+        return Median(value->second);
     }
 
     void PrintRatio(std::string_view label, const std::string& numerator, const std::string& denominator,
                     double target) const {
-        std::ostream& out = GetOutputStream();
-        out << "ratio " << label << ": ";
-        const auto num = CpuPerIteration(numerator);
-        const auto den = CpuPerIteration(denominator);
-        if (!num || !den || *den <= 0) {
-            out << "not measured (" << (num ? denominator : numerator) << " did not run)\n";
-            return;
-        }
-        const double ratio = *num / *den;
-        out << std::setprecision(2) << ratio << " (target <= ";
-        if (target == std::floor(target))
-            out << std::fixed << std::setprecision(1) << target << std::defaultfloat;
-        else
-            out << target;
-        out << ')' << (ratio > target ? ", over the target" : "") << '\n' << std::setprecision(6);
+        PrintLine(label, numerator, CpuPerIteration(numerator), denominator, CpuPerIteration(denominator), target);
+    }
+
+    void PrintCounterRatio(std::string_view label, const std::string& numerator, const std::string& denominator,
+                           const std::string& counter, double target) const {
+        PrintLine(label, numerator, CounterValue(numerator, counter), denominator, CounterValue(denominator, counter),
+                  target);
     }
 
     // How many seconds of CPU per iteration the first benchmark takes beyond
@@ -104,5 +104,40 @@ private:
         std::optional<double> median;
         std::vector<double> repetitions;
     };
+
+    static void Keep(Times& times, const Run& run, double value) {
+        if (run.run_type == Run::RT_Iteration)
+            times.repetitions.push_back(value);
+        else if (run.aggregate_name == "median")
+            times.median = value;
+    }
+
+    static std::optional<double> Median(const Times& times) {
+        if (times.median) return times.median;
+        std::vector<double> v = times.repetitions;
+        if (v.empty()) return std::nullopt;
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+
+    void PrintLine(std::string_view label, const std::string& numerator, std::optional<double> num,
+                   const std::string& denominator, std::optional<double> den, double target) const {
+        std::ostream& out = GetOutputStream();
+        out << "ratio " << label << ": ";
+        if (!num || !den || *den <= 0) {
+            out << "not measured (" << (num ? denominator : numerator) << " did not run)\n";
+            return;
+        }
+        const double ratio = *num / *den;
+        out << std::setprecision(2) << ratio << " (target <= ";
+        if (target == std::floor(target))
+            out << std::fixed << std::setprecision(1) << target << std::defaultfloat;
+        else
+            out << target;
+        out << ')' << (ratio > target ? ", over the target" : "") << '\n' << std::setprecision(6);
+    }
+
     std::map<std::string, Times> times_;
+    std::map<std::string, std::map<std::string, Times>> counters_;
 };

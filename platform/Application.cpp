@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "platform/StartUpProbe.h"
 #include "platform/UiLanguage.h"
 
 namespace {
@@ -49,6 +50,7 @@ void InstallFontSubstitutions(TLanguage Language) {
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    WatchStartUpWhenAsked();
     SetUiLanguage(LanguageOf(TLanguageEnvironment::OfProcess()));
 }
 

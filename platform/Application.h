@@ -2,11 +2,12 @@
 //
 // TApplication is the QApplication of the program: it takes the title, maps
 // the window's font faces onto installed fonts, speaks the language the
-// environment chooses (UiLanguage.h) and runs the message loop. An
-// exception that leaves a handler is reported once, by ShowException, through
-// a replaceable sink: by default a message box titled with the application
-// title and holding the exception's text; tests install a sink that records.
-// Either way the loop goes on.
+// environment chooses (UiLanguage.h) and runs the message loop; with
+// YUELIN_QUIT_WHEN_IDLE=1 it reports when the window has shown itself and
+// quits (StartUpProbe.h). An exception that leaves a handler is reported
+// once, by ShowException, through a replaceable sink: by default a message
+// box titled with the application title and holding the exception's text;
+// tests install a sink that records. Either way the loop goes on.
 //
 //   GuardHandler([&] { calendar->NextYear(); });   // a date error becomes a report
 //   SetErrorSink([&](const TErrorReport& r) { reports.push_back(r); });

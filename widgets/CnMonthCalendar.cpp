@@ -80,9 +80,8 @@ TCnMonthCalendar::TCnMonthCalendar(QWidget* Parent) : QWidget(Parent) {
         l.Label->setAccessibleName(tr(l.Spoken));
         l.Label->hide();
         l.Label->move(10, 20);
-        l.Label->SetLook(FLabelFont, DrawColor(FCalColors->TitleTextColor()));
+        // Its look and size come with the layout (StyleLabels).
         l.Label->setText(QLatin1String(l.Caption));
-        l.Label->adjustSize();
         const auto step = l.Step;
         l.Label->OnClick = [this, step] { GuardHandler([this, step] { (this->*step)(); }); };
     }
@@ -291,13 +290,25 @@ QFont TCnMonthCalendar::TextFont(int PointSize, bool Bold) const {
 int TCnMonthCalendar::FitFontSize(const QString& Text, int MaxWidth, int MaxHeight, bool Latin) const {
     QFont f = font();
     if (Latin) f.setFamilies({LatinFace, f.family()});
-    int size = 5;
-    for (; size < 73; ++size) {
+    // A text grows with its size, so the answer lies between the largest size
+    // seen to fit and the smallest seen not to. Each size measured is a font
+    // loaded, so the next one tried is where the text's measures at the last
+    // one, scaled, put the edge: two or three sizes instead of one for every
+    // point up to the answer.
+    constexpr int Least = 4, Most = 72;
+    int fits = Least, overflows = Most + 1;  // 4 is the answer when 5 does not fit
+    int size = std::clamp(MaxHeight * 2 / 3, Least + 1, Most);
+    while (overflows - fits > 1) {
         f.setPointSize(size);
         const QFontMetrics fm(f, this);
-        if (fm.horizontalAdvance(Text) > MaxWidth || fm.height() > MaxHeight) break;
+        const int width = fm.horizontalAdvance(Text), height = fm.height();
+        const bool fit = width <= MaxWidth && height <= MaxHeight;
+        (fit ? fits : overflows) = size;
+        double scale = height > 0 ? double(MaxHeight) / height : 1.0;
+        if (width > 0) scale = std::min(scale, double(MaxWidth) / width);
+        size = std::clamp(static_cast<int>(std::floor(size * scale)), fits + 1, overflows - 1);
     }
-    return size - 1;
+    return fits;
 }
 
 void TCnMonthCalendar::CalcLayout() {

@@ -8,13 +8,17 @@ TNavigationLabel::TNavigationLabel(const QString& Caption, QWidget* Parent) : QL
     setAutoFillBackground(false);
     setTextFormat(Qt::PlainText);
     setContentsMargins(0, 0, 0, 0);
-    adjustSize();
+    // No size until its look comes: a size of its own also keeps the toolkit
+    // from measuring it in whatever font it has when it is first shown, and
+    // a font measured is a font loaded.
+    resize(0, 0);
 }
 
 void TNavigationLabel::SetLook(const QFont& Font, const QColor& TextColor) {
-    if (font() != Font) {
+    if (font() != Font || !FFitted) {
         setFont(Font);
         adjustSize();
+        FFitted = true;
     }
     if (FTextColor != TextColor) {
         FTextColor = TextColor;

@@ -5,8 +5,9 @@
 // takes the keyboard focus and keeps its presses and moves to itself, so
 // clicking or dragging on it moves neither the focus nor anything of the
 // widget underneath. Its background is
-// transparent, it sizes itself to its text and draws that text in its own
-// colour, whatever colour a style sheet gives labels.
+// transparent, it sizes itself to its text when it is given its look and
+// draws that text in its own colour, whatever colour a style sheet gives
+// labels.
 #pragma once
 
 #include <QLabel>
@@ -23,7 +24,7 @@ public:
     void Click();
 
     // The label's font and text colour, resized to its text; nothing happens
-    // when both are already so.
+    // when both are already so and the label has its size.
     void SetLook(const QFont& Font, const QColor& TextColor);
     QColor TextColor() const { return FTextColor; }
 
@@ -36,5 +37,6 @@ protected:
 
 private:
     bool FPressed = false;
+    bool FFitted = false;  // sized to its text in its look
     QColor FTextColor{Qt::white};
 };
