@@ -31,13 +31,16 @@ void ShowException(const std::exception& E) {
 }
 
 void InstallFontSubstitutions(TLanguage Language) {
-    // Simplified characters take the mainland's glyph forms, Traditional ones Taiwan's.
+    // Simplified characters take the mainland's glyph forms, Traditional ones
+    // Taiwan's. Both design faces take the same one: the collection's faces
+    // share their glyphs, and a second face would be a second copy of the
+    // font's tables in memory and a second font set up at start.
     const QString cjkCN = QStringLiteral("AR PL UMing CN");
     const QString cjkTW = QStringLiteral("AR PL UMing TW");
     const QString cjk = Language == TLanguage::Simplified ? cjkCN : cjkTW;
-    const QString other = Language == TLanguage::Simplified ? cjkTW : cjkCN;
+    const QString other = Language == TLanguage::Simplified ? cjkTW : cjkCN;  // for what the first lacks
     const std::pair<QString, QStringList> faces[] = {
-        {QStringLiteral("宋体"), {cjkCN, cjkTW}},
+        {QStringLiteral("宋体"), {cjk, other}},
         {QStringLiteral("新細明體"), {cjk, other}},
         {QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), cjk}},
         {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), cjk}},

@@ -45,11 +45,10 @@ void GuardHandler(Handler&& handler) {
 }
 
 // Maps the faces the window is designed with onto the installed fonts:
-// 宋体 -> AR PL UMing CN, 新細明體 -> AR PL UMing TW, Tahoma -> DejaVu Sans,
-// Arial -> Liberation Sans, Arial Narrow -> Liberation Sans Narrow, each
-// falling back to a CJK face for Chinese text: AR PL UMing TW, or CN (and
-// for 新細明體 too) in Simplified Chinese. Choosing the language installs them
-// (UiLanguage.h).
+// 宋体 and 新細明體 -> AR PL UMing TW (CN in Simplified Chinese), Tahoma ->
+// DejaVu Sans, Arial -> Liberation Sans, Arial Narrow -> Liberation Sans
+// Narrow, each falling back to that CJK face for Chinese text. Choosing the
+// language installs them (UiLanguage.h).
 void InstallFontSubstitutions(TLanguage Language = TLanguage::Traditional);
 
 class TApplication : public QApplication {

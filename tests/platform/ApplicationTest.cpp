@@ -56,7 +56,8 @@ TEST(Application, DesignFacesResolveToInstalledFontsWithChineseGlyphs) {
         QFontMetrics metrics(font);
         EXPECT_TRUE(metrics.inFontUcs4(U'曆') || QFontInfo(font).family().contains("UMing")) << face;
     }
-    EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8("宋体"))).family(), "AR PL UMing CN");
+    // One CJK face for both Chinese design faces: Taiwan's glyph forms for Traditional text.
+    EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8("宋体"))).family(), "AR PL UMing TW");
     EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8("新細明體"))).family(), "AR PL UMing TW");
     EXPECT_EQ(QFontInfo(QFont("Tahoma")).family(), "DejaVu Sans");
     EXPECT_EQ(QFontInfo(QFont("Arial")).family(), "Liberation Sans");
