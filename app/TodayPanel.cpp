@@ -56,13 +56,17 @@ QString WithoutPinyin(const QString& Text) {
 
 // Shows a value: Shown on the panel (Arrange cuts it where it would not fit),
 // Whole in its tooltip where the two differ, and to screen readers under
-// its caption.
-void Show(TLabel* Label, const QString& Whole, const QString& Shown, const QString& Caption) {
+// its caption. False, touching nothing, when the label shows that already.
+bool Show(TLabel* Label, const QString& Whole, const QString& Shown, const QString& Caption) {
+    if (Label->property("shown").toString() == Shown && Label->property("whole").toString() == Whole &&
+        Label->accessibleName() == Caption + Whole)
+        return false;
     Label->setProperty("shown", Shown);
     Label->setProperty("whole", Whole);
     Label->SetCaption(Shown);
     Label->setToolTip(Shown == Whole ? QString() : Whole);
     Label->setAccessibleName(Caption + Whole);
+    return true;
 }
 
 // The panel as screen readers see it: its values and the link, not the
@@ -216,20 +220,28 @@ bool TTodayPanel::Refresh() {
     const bool traditional = names.Language() == TLanguage::Traditional;
     // What English has no word for, it writes with its pinyin (Names.h): the
     // panel has room for the characters, the tooltip and the name for both.
+    // Whether the panel must be laid out again: a value changed beyond the clock's seconds.
+    bool relayout = false;
     const auto word = [&](TLabel* Label, const std::string& Text, const char* Caption) {
         const QString whole = Q(Text);
-        Show(Label, whole, names.Language() == TLanguage::English ? WithoutPinyin(whole) : whole, tr(Caption));
+        relayout |=
+            Show(Label, whole, names.Language() == TLanguage::English ? WithoutPinyin(whole) : whole, tr(Caption));
     };
     // The layout's own date and clock in Traditional Chinese, with the desktop's
     // names of months and weekdays; the language's in the others.
     //: The today panel's date, a QLocale date format.
     const QString date = traditional ? Q(FormatDateTime("dd-mmmm-yyyy (dddd)", now))
                                      : locale.toString(QDate(y, m, d), tr("dd-MMMM-yyyy (dddd)"));
-    Show(solarDateValue, date, date, tr("陽曆："));
+    relayout |= Show(solarDateValue, date, date, tr("陽曆："));
     //: The today panel's clock, a QLocale time format: 24 hours, then 12 with the half of the day.
     const QString clock = traditional ? Q(FormatDateTime("hh:nn:ss (h:nn:ss am/pm)", time))
                                       : locale.toString(QTime(hour, minute, second), tr("HH:mm:ss (h:mm:ss ap)"));
-    Show(clockValue, clock, clock, tr("時間："));
+    // The clock's digits share one advance: a new second, shown whole at the
+    // same width, leaves every place as it was, and the tick measures nothing
+    // but the clock.
+    const bool clockWhole = clockValue->Caption() == clockValue->property("shown").toString();
+    const int clockWidth = clockValue->width();
+    if (Show(clockValue, clock, clock, tr("時間："))) relayout |= !clockWhole || clockValue->width() != clockWidth;
     word(hourGanZhiValue, names.GanZhi(HourGanZhiOf(y, m, d, hour)), QT_TR_NOOP("時："));
 
     // The day's facts and texts change at midnight, not with every tick.
@@ -264,7 +276,7 @@ bool TTodayPanel::Refresh() {
         ShowWorkday(civil);
         ShowOwnDays(civil);
     }
-    Arrange();
+    if (newDay || relayout) Arrange();
     return newDay;
 }
 

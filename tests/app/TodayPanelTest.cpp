@@ -179,6 +179,35 @@ TEST_F(TodayPanel, ValueLabelsGrowToShowTheirWholeText) {
     }
 }
 
+// A tick lays the panel out again only when a value changed beyond the
+// clock's seconds; whatever it skipped, the panel must look as a window made
+// at that moment does: the clock widening (9 → 10 o'clock) or narrowing
+// (12 → 1 pm), the hour's Gan-Zhi turning (at 11), and midnight.
+TEST_F(TodayPanel, AfterEveryTickThePanelIsLaidOutAsAFreshWindowsIs) {
+    const auto labels = [](const TForm1& Form) {
+        std::vector<std::string> all;
+        for (const TLabel* label : Form.findChildren<TLabel*>()) {
+            const QRect r = label->geometry();
+            all.push_back(label->objectName().toStdString() + " " + label->Caption().toStdString() + " " +
+                          std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+                          " " + label->toolTip().toStdString());
+        }
+        return all;
+    };
+    const TDateTime moments[] = {At(2024, 2, 24, 9, 59, 58),  At(2024, 2, 24, 9, 59, 59),  At(2024, 2, 24, 10, 0, 0),
+                                 At(2024, 2, 24, 10, 0, 1),   At(2024, 2, 24, 10, 59, 59), At(2024, 2, 24, 11, 0, 0),
+                                 At(2024, 2, 24, 12, 59, 59), At(2024, 2, 24, 13, 0, 0),   At(2024, 2, 24, 23, 59, 59),
+                                 At(2024, 2, 25, 0, 0, 0)};
+    FormAt(moments[0]);
+    for (const TDateTime moment : moments) {
+        TickAt(moment);
+        const std::vector<std::string> ticked = labels(*form);
+        SetClock(moment);
+        const TForm1 fresh;
+        EXPECT_EQ(ticked, labels(fresh)) << Shown("bsSkinStdLabel18");
+    }
+}
+
 // The month calendar's frame of today stayed on yesterday after midnight
 // until the user moved the calendar.
 TEST_F(TodayPanel, TheMidnightTickMovesTheCalendarsFrameOfTodayAndNoOtherTickRepaintsIt) {
