@@ -177,8 +177,11 @@ in_session() {
         wait_for "the first program in the tray" 30 tray_icon
         no_main_window || fail "--hidden showed the window"
         for again in "" "" --hidden; do
+            # How long the launch takes is told, not judged: a loaded machine stretches it.
+            began=$(date +%s%N)
             "$program" $again >"$work/again.log" 2>&1 &
             wait_exit $! 30
+            echo "DesktopTest single: a second launch${again:+ $again} ended with $ended in $((($(date +%s%N) - began) / 1000000)) ms"
             [ "$ended" -eq 0 ] || { cat "$work/again.log" >&2; fail "a second launch $again exited with $ended"; }
             wait_for "the first program's one window" 30 one_main_window
         done
