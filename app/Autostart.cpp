@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "files/DurableFile.h"
+#include "files/XdgBase.h"
 
 namespace {
 
@@ -23,13 +24,8 @@ bool HasLine(const std::string& Text, const std::string& Line) {
 }  // namespace
 
 std::filesystem::path AutostartFile(const char* ConfigHome, const char* Home) {
-    std::filesystem::path base;
-    if (ConfigHome && *ConfigHome && std::filesystem::path(ConfigHome).is_absolute())
-        base = ConfigHome;
-    else if (Home && *Home)
-        base = std::filesystem::path(Home) / ".config";
-    else
-        return {};
+    const std::filesystem::path base = XdgBaseFolder(ConfigHome, Home, ".config");
+    if (base.empty()) return {};
     return base / "autostart" / EntryName;
 }
 

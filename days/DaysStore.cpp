@@ -6,6 +6,7 @@
 
 #include "files/DurableFile.h"
 #include "files/FileLock.h"
+#include "files/XdgBase.h"
 
 namespace fs = std::filesystem;
 
@@ -49,12 +50,7 @@ TDaysEnvironment TDaysEnvironment::OfProcess() {
 
 TDaysPlace DaysPlaceOf(const std::string& Explicit, const TDaysEnvironment& Environment) {
     if (!Explicit.empty()) return {Explicit, false};
-    // The XDG base-directory spec: a relative XDG_DATA_HOME is to be ignored.
-    fs::path data;
-    if (!Environment.XdgDataHome.empty() && fs::path(Environment.XdgDataHome).is_absolute())
-        data = Environment.XdgDataHome;
-    else if (!Environment.Home.empty())
-        data = fs::path(Environment.Home) / ".local" / "share";
+    const fs::path data = XdgBaseFolder(Environment.XdgDataHome.c_str(), Environment.Home.c_str(), ".local/share");
     if (data.empty()) return {};
     return {data / "yuelin" / "days.ics", true};
 }

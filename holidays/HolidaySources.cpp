@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "files/XdgBase.h"
+
 namespace {
 
 std::string Env(const char* Name) {
@@ -89,12 +91,8 @@ std::string RegionOf(const THolidayEnvironment& E) {
 std::filesystem::path UserHolidayFolder(const std::string& Region, const THolidayEnvironment& E) {
     if (!IsRegionName(Region))
         return {};
-    // A relative XDG_DATA_HOME is invalid by the base-directory rules and is ignored.
-    if (!E.XdgDataHome.empty() && E.XdgDataHome.front() == '/')
-        return Under(E.XdgDataHome, Region);
-    if (!E.Home.empty())
-        return Under(std::filesystem::path(E.Home) / ".local" / "share", Region);
-    return {};
+    const std::filesystem::path data = XdgBaseFolder(E.XdgDataHome.c_str(), E.Home.c_str(), ".local/share");
+    return data.empty() ? std::filesystem::path() : Under(data, Region);
 }
 
 std::vector<std::filesystem::path> HolidayFolders(const std::string& Region, const THolidayEnvironment& E) {

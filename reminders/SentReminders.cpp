@@ -5,6 +5,7 @@
 
 #include "files/DurableFile.h"
 #include "files/FileLock.h"
+#include "files/XdgBase.h"
 #include "reminders/Reminders.h"
 
 namespace {
@@ -39,13 +40,8 @@ int ReadKeys(const std::filesystem::path& File, std::set<std::string>& Keys) {
 }  // namespace
 
 std::filesystem::path SentRemindersPath(const char* StateHome, const char* Home) {
-    std::filesystem::path base;
-    if (StateHome && *StateHome && std::filesystem::path(StateHome).is_absolute())
-        base = StateHome;
-    else if (Home && *Home)
-        base = std::filesystem::path(Home) / ".local" / "state";
-    else
-        return {};
+    const std::filesystem::path base = XdgBaseFolder(StateHome, Home, ".local/state");
+    if (base.empty()) return {};
     return base / "yuelin" / "reminders-sent";
 }
 

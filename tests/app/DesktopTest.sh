@@ -225,29 +225,8 @@ for tool in Xvfb dbus-run-session dbus-send xdotool xwininfo trayer dunst dunstc
     command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool (scripts/bootstrap installs it)" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-chmod 700 "$work"
-xvfb=""
-cleanup() {
-    status=$?
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-    rm -rf "$work"
-    exit $status
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-tries=0
-until grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; do
-    tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "the X server did not start" >&2; cat "$work/xvfb.log" >&2; exit 1
-    fi
-    sleep 0.1
-done
-DISPLAY=:$(cat "$work/display")
+. "$(dirname "$0")/VirtualDisplay.sh"
+start_virtual_display 1024x768x24
 XDG_RUNTIME_DIR=$work
 HOME=$work/home
 XDG_CONFIG_HOME=$HOME/.config
