@@ -25,24 +25,48 @@ TDesktopShell::TDesktopShell(TForm1& Window, TSettings& Settings, bool WithTray,
     // sent already is not sent again.
     connect(window.OwnDays(), &TWatchedDays::changed, this, &TDesktopShell::NewDay);
 
-    if (WithTray) {
-        tray = std::make_unique<TTrayIcon>(window, AutostartFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
-        tray->ShowDay(window.TodayFacts());
-        tray->SetOwnDaysHandler([this] { window.OpenOwnDays(); });
-        window.SetHideOnClose(true);
-        // The program ends by the menu, not with its last window.
-        QApplication::setQuitOnLastWindowClosed(false);
-        connect(&window, &TForm1::hiddenOnClose, this, &TDesktopShell::ExplainHiding);
-    }
+    if (WithTray) AddTray();
 }
 
 TDesktopShell::~TDesktopShell() = default;
 
-void TDesktopShell::Start(bool Hidden) {
+void TDesktopShell::AddTray() {
+    tray = std::make_unique<TTrayIcon>(window, AutostartFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    tray->ShowDay(window.TodayFacts());
+    tray->SetOwnDaysHandler([this] { window.OpenOwnDays(); });
+    window.SetHideOnClose(true);
+    // The program ends by the menu, not with its last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    connect(&window, &TForm1::hiddenOnClose, this, &TDesktopShell::ExplainHiding);
+}
+
+void TDesktopShell::Start(bool Hidden, std::function<bool()> TrayAppears) {
     if (tray) tray->Icon().show();
-    if (!Hidden || !tray) window.show();
+    if (Hidden && !tray && TrayAppears)
+        WaitForTray(std::move(TrayAppears));
+    else if (!Hidden || !tray)
+        window.show();
     // Once the program runs: the first paint goes first.
     QTimer::singleShot(0, this, &TDesktopShell::SendReminders);
+}
+
+void TDesktopShell::WaitForTray(std::function<bool()> TrayAppears) {
+    auto* poll = new QTimer(this);
+    poll->setInterval(250);
+    const auto given = std::chrono::steady_clock::now() + trayPatience;
+    connect(poll, &QTimer::timeout, this, [this, poll, given, appears = std::move(TrayAppears)] {
+        if (appears()) {
+            AddTray();
+            tray->Icon().show();
+        } else if (std::chrono::steady_clock::now() < given) {
+            return;
+        } else {
+            qInfo("yuelin: no tray appeared; the window shows instead");
+            window.show();
+        }
+        poll->deleteLater();
+    });
+    poll->start();
 }
 
 std::vector<TOwnDayEntry> TDesktopShell::OwnDaysOf(const TCivilDate& Date) const {

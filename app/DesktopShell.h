@@ -10,17 +10,22 @@
 // picture and tooltip turn then too. Activate (a second launch, a launcher)
 // shows the window; RunAction runs an action of the application bus
 // ("report", "quit"). Start shows the window, or with Hidden and a tray
-// leaves the program in the tray alone.
+// leaves the program in the tray alone. At login the panel may come up after
+// the program: started hidden with no tray yet, it asks TrayAppears every
+// quarter of a second for the tray's patience (10 s) and goes into the tray
+// when one comes, showing the window only if none did.
 //
 // The user's own days (the window's, TWatchedDays) remind on their day and
 // on their reminder days before (OwnDaysOf); a change of the file sends what
 // it brings for today, and turns the tooltip.
 //
 //   TDesktopShell shell(form, settings, QSystemTrayIcon::isSystemTrayAvailable());
-//   shell.Start(options.Hidden);
+//   shell.Start(options.Hidden, &QSystemTrayIcon::isSystemTrayAvailable);
 #pragma once
 
 #include <QObject>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,7 +43,9 @@ public:
     TDesktopShell(TForm1& Window, TSettings& Settings, bool WithTray, QObject* Parent = nullptr);
     ~TDesktopShell() override;
 
-    void Start(bool Hidden);
+    void Start(bool Hidden, std::function<bool()> TrayAppears = {});
+    // How long a hidden start waits for a tray to appear.
+    void SetTrayPatience(std::chrono::milliseconds Value) { trayPatience = Value; }
     TTrayIcon* Tray() const { return tray.get(); }
     TReminderSender& Reminders() const { return *reminders; }
 
@@ -50,6 +57,8 @@ public slots:
     void RunAction(const QString& Name);
 
 private:
+    void AddTray();
+    void WaitForTray(std::function<bool()> TrayAppears);
     void NewDay();
     void SendReminders();
     void ExplainHiding();
@@ -59,4 +68,5 @@ private:
     TDesktopNotifier notifier;
     std::unique_ptr<TReminderSender> reminders;
     std::unique_ptr<TTrayIcon> tray;
+    std::chrono::milliseconds trayPatience{10000};
 };

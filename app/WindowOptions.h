@@ -7,7 +7,7 @@
 // $XDG_DATA_HOME/yuelin/days.ics (a file in a synced folder, a test's). Each
 // is `--name VALUE` or `--name=VALUE`; the last one given counts. --hidden
 // starts the program in the tray alone, as it starts at login (the window
-// shows all the same where there is no tray); a second launch with it leaves
+// shows when no tray comes; DesktopShell.h); a second launch with it leaves
 // the running program as it is. Anything else is an error, whose message
 // names what the window takes; the
 // toolkit's own options are not read (the window is one fixed thing).

@@ -59,6 +59,6 @@ int main(int argc, char** argv) {
     TDesktopShell shell(Form1, settings, QSystemTrayIcon::isSystemTrayAvailable());
     QObject::connect(&bus, &TApplicationBus::activated, &shell, &TDesktopShell::Activate);
     QObject::connect(&bus, &TApplicationBus::actionActivated, &shell, &TDesktopShell::RunAction);
-    shell.Start(options.Hidden);
+    shell.Start(options.Hidden, &QSystemTrayIcon::isSystemTrayAvailable);
     return Application.exec();
 }

@@ -148,6 +148,33 @@ TEST_F(DesktopShell, AtMidnightTheTrayTurnsAndTheNewDaysRemindersGoOut) {
     EXPECT_EQ(LogCapture::lines.size(), 1u) << "one pass a day";
 }
 
+// At login the panel may come up after the program: a hidden start without
+// a tray waits for one and goes into it, and shows the window only when none
+// came within its patience.
+TEST_F(DesktopShell, AHiddenStartWaitsForATrayAndShowsTheWindowOnlyWhenNoneCame) {
+    int asked = 0;
+    shell = std::make_unique<TDesktopShell>(*form, *settings, false);
+    shell->Start(true, [&] { return ++asked == 3; });
+    EXPECT_EQ(shell->Tray(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell->Tray() != nullptr; }, 5000));
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(form->isVisible()) << "in the tray alone";
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed()) << "the program ends by its menu";
+    QTest::qWait(600);
+    EXPECT_EQ(asked, 3) << "asked no more once the tray came";
+
+    shell.reset();
+    QApplication::setQuitOnLastWindowClosed(true);  // as a program starts
+    form = std::make_unique<TForm1>(nullptr, DaysFile());
+    shell = std::make_unique<TDesktopShell>(*form, *settings, false);
+    shell->SetTrayPatience(std::chrono::milliseconds(600));
+    shell->Start(true, [] { return false; });
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isVisible(); }, 5000)) << "no tray came: the window";
+    EXPECT_EQ(shell->Tray(), nullptr);
+    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+}
+
 // The user's days remind on their day and on their reminder day before,
 // named by their UID, and name themselves in the tooltip; a day the file
 // gains while the program runs reminds at once.

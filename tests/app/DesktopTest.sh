@@ -4,9 +4,10 @@
 # parts started here as a user's session starts them: trayer as the XEmbed
 # tray, dunst as the notification server. Every wait has a limit, and
 # whatever was started is stopped again.
-#   tray           `yuelin --hidden` puts its icon into the tray and shows no
-#                  window; the icon is the day's picture (tray-shot compares
-#                  and saves it); a left click shows the window, another hides it
+#   tray           `yuelin --hidden`, started before the tray, puts its icon
+#                  into the tray once the tray comes and shows no window; the
+#                  icon is the day's picture (tray-shot compares and saves
+#                  it); a left click shows the window, another hides it
 #   notifications  on 2025-10-06 dunst receives the reminders of 中秋節 and
 #                  of the user's 結婚紀念日; a restart on the same day sends
 #                  none again
@@ -134,8 +135,14 @@ in_session() {
 
     case "$part" in
     tray)
-        start_tray
+        # As at login, where the panel may come up after the program: started
+        # hidden before there is a tray, it waits, and goes into the tray when
+        # one comes.
         YUELIN_TODAY=2025-10-06 launch --hidden
+        wait_for "the program on the session bus" 30 has_owner io.github.qorvane.yuelin
+        sleep 1
+        no_main_window || fail "--hidden showed the window while waiting for a tray"
+        start_tray
         wait_for "an icon in the tray" 15 tray_icon
         wait_for "the day's picture in the tray" 15 icon_drawn
         no_main_window || fail "--hidden showed the window"
