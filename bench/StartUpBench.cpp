@@ -17,6 +17,11 @@
 // STARTUP_BENCH_BEFORE=PATH in the environment a third program, another
 // build of the window (the one before a change), is timed among them as
 // StartUp/before and its ratios printed too.
+//
+// The programs run apart from the user's session: no session bus (a window
+// that found the user's running Yuelin would hand over to it and quit), and
+// fresh XDG data, config and state folders, so that neither the user's days
+// nor their settings change what is timed.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -26,6 +31,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -129,6 +135,25 @@ BENCHMARK_CAPTURE(StartUp, calendar_widget, CALENDAR_WIDGET_WINDOW_PATH)
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("YUELIN_QUIT_WHEN_IDLE", "1", 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/startup-bench-bus", 1);
+    char folder[] = "/tmp/startup-bench.XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("startup_bench: a folder for the programs");
+        return 1;
+    }
+    const std::filesystem::path home = folder;
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) {
+        const std::filesystem::path place = home / name;
+        std::filesystem::create_directory(place);
+        setenv(name, place.c_str(), 1);
+    }
+    const struct TRemove {
+        std::filesystem::path Folder;
+        ~TRemove() {
+            std::error_code ignored;
+            std::filesystem::remove_all(Folder, ignored);
+        }
+    } remove{home};
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=15", interleave = "--benchmark_enable_random_interleaving=true";
     if (!Given(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions.data());
