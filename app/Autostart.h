@@ -1,4 +1,4 @@
-// Autostart: starting at login, as the XDG Autostart specification has it.
+// Autostart: starting at login, the way freedesktop desktops start programs.
 //
 // The program starts at login when $XDG_CONFIG_HOME/autostart (~/.config
 // when the variable is unset or not absolute) holds its desktop entry,

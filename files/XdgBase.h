@@ -1,6 +1,6 @@
-// XdgBase: the user's base folders, as the XDG base-directory spec names
-// them: the variable's folder when it is set to an absolute path; else, as
-// the spec says of an unset, empty or relative value, the default under the
+// XdgBase: the user's base folders, as freedesktop's base-directory rules
+// name them: the variable's folder when it is set to an absolute path; else
+// (unset, empty or relative, which the rules ignore) the default under the
 // home folder; and none without a home either.
 //
 //   XdgBaseFolder("/home/a/.data", "/home/a", ".local/share")  -> "/home/a/.data"

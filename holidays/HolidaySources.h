@@ -6,7 +6,7 @@
 // overrides it; "none" turns the marks off (an empty region). A territory
 // without files (tw, hk, ...) simply has no schedule until the user adds one.
 //
-// Files are looked up as the XDG base-directory spec says: first
+// Files are looked up by the XDG base-directory rules: first
 // $XDG_DATA_HOME/yuelin/holidays/<region>/ (by default ~/.local/share), then
 // the same under each of $XDG_DATA_DIRS (by default /usr/local/share and
 // /usr/share), then the share folder beside the running program's own folder

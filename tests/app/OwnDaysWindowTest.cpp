@@ -29,31 +29,13 @@
 #include "platform/UiLanguage.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/days/UserDays.h"
+#include "tests/files/TextFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string S(const QString& Text) { return Text.toStdString(); }
-
-// Lines joined with CR LF, each ended by one.
-std::string Ics(const std::vector<std::string>& Lines) {
-    std::string text;
-    for (const std::string& line : Lines) text += line + "\r\n";
-    return text;
-}
-
-std::string ReadFile(const fs::path& Path) {
-    std::ifstream in(Path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& Path, const std::string& Text) {
-    fs::create_directories(Path.parent_path());
-    std::ofstream(Path, std::ios::binary) << Text;
-}
 
 std::vector<std::string> SplitLines(const std::string& Text) {
     std::vector<std::string> lines;
@@ -70,7 +52,7 @@ constexpr std::int64_t kStamp = 946684800;
 // A calendar of two days and a foreign component, in a file: 媽媽生日 八月十九
 // (21 September 2024) with a foreign property and a foreign alarm, 結婚紀念日
 // on 18 September of every year.
-const std::string kTwoDays = Ics({
+const std::string kTwoDays = IcsText({
     "BEGIN:VCALENDAR",
     "VERSION:2.0",
     "PRODID:-//Someone//Else//EN",
@@ -285,7 +267,7 @@ TEST_F(OwnDaysWindow, EveryWritersDayShowsUpThroughTheWatcherAndNoneIsLost) {
     std::string text = ReadFile(daysFile);
     const std::size_t end = text.rfind("END:VCALENDAR");
     ASSERT_NE(end, std::string::npos);
-    text.insert(end, Ics({"BEGIN:VEVENT", "UID:by-hand", "DTSTAMP:20240101T000000Z", "DTSTART;VALUE=DATE:20240925",
+    text.insert(end, IcsText({"BEGIN:VEVENT", "UID:by-hand", "DTSTAMP:20240101T000000Z", "DTSTART;VALUE=DATE:20240925",
                           "RRULE:FREQ=YEARLY", "SUMMARY:By hand", "END:VEVENT"}));
     {
         std::ofstream out(daysFile, std::ios::binary | std::ios::trunc);

@@ -20,19 +20,11 @@
 #include "Subprocess.h"
 #include "TempFolder.h"
 #include "days/DaysFile.h"
+#include "tests/files/TextFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& Path) {
-    std::ifstream in(Path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& Path, const std::string& Text) { std::ofstream(Path, std::ios::binary) << Text; }
 
 // A user's data folder of a test's own, and the program run in it.
 class TDaysHome {

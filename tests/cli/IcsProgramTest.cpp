@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Subprocess.h"
+#include "tests/files/TextFiles.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ const std::string kLongAnniversary = "3-30:祖母忌日——全家到靈骨塔�
 TProcessResult Ics(std::vector<std::string> Args, const std::vector<std::string>& Env = {kEpoch}) {
     Args.insert(Args.begin(), {YUELIN_CLI_PATH, "ics"});
     return RunProcess(Args, Env);
-}
-
-std::string ReadFile(const fs::path& Path) {
-    std::ifstream in(Path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& Path, const std::string& Text) {
-    std::ofstream(Path, std::ios::binary) << Text;
 }
 
 // A fresh folder, removed with everything in it at the end of the test.

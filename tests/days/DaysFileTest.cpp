@@ -9,19 +9,13 @@
 
 #include "days/DaysFile.h"
 #include "tests/days/UserDays.h"
+#include "tests/files/TextFiles.h"
 
 namespace {
 
 constexpr TDayCalendar L = TDayCalendar::Lunar, G = TDayCalendar::Gregorian;
 constexpr std::int64_t kStamp = 1735689600;  // 2025-01-01 00:00:00 UTC
 constexpr std::int64_t kLater = 1767225600;  // 2026-01-01 00:00:00 UTC
-
-// Lines joined with CR LF, each ended by one.
-std::string Ics(const std::vector<std::string>& Lines) {
-    std::string text;
-    for (const std::string& line : Lines) text += line + "\r\n";
-    return text;
-}
 
 std::string Replaced(std::string Text, const std::string& From, const std::string& To) {
     const std::size_t at = Text.find(From);
@@ -33,7 +27,7 @@ std::string Replaced(std::string Text, const std::string& From, const std::strin
 // A file as another program and a hand would leave it: a foreign property of
 // the calendar, a time zone, a one-off event, a task and a component of its
 // own; days with parameters, foreign properties and alarms of their own.
-const std::string kForeign = Ics({
+const std::string kForeign = IcsText({
     "BEGIN:VCALENDAR",
     "VERSION:2.0",
     "PRODID:-//Someone//Else//EN",
@@ -132,7 +126,7 @@ TEST(DaysFile, ReadsRulesAndRemindersInTheirEveryForm) {
                                           "RRULE:" + Rule};
         if (!Alarm.empty()) lines.insert(lines.end(), {"BEGIN:VALARM", "ACTION:DISPLAY", Alarm, "END:VALARM"});
         lines.insert(lines.end(), {"END:VEVENT", "END:VCALENDAR"});
-        const TDaysFile file = TDaysFile::Read(Ics(lines));
+        const TDaysFile file = TDaysFile::Read(IcsText(lines));
         EXPECT_FALSE(file.Problem()) << Rule << " " << DescribeDaysProblem(file.Problem());
         return file.Days().empty() ? TUserDay{} : file.Days()[0];
     };
@@ -168,7 +162,7 @@ TEST(DaysFile, RefusesAFileItCannotReadWhollyAndSaysWhichLine) {
         std::vector<std::string> lines = {"BEGIN:VEVENT", "UID:bad", "DTSTART;VALUE=DATE:" + Start, "RRULE:" + Rule};
         lines.insert(lines.end(), More.begin(), More.end());
         lines.push_back("END:VEVENT");
-        return "BEGIN:VCALENDAR\r\n" + good + Ics(lines) + "END:VCALENDAR\r\n";
+        return "BEGIN:VCALENDAR\r\n" + good + IcsText(lines) + "END:VCALENDAR\r\n";
     };
     const std::string lunar = "RSCALE=CHINESE;FREQ=YEARLY;BYMONTH=8;BYMONTHDAY=15;SKIP=BACKWARD";
     struct Row {
@@ -208,17 +202,17 @@ TEST(DaysFile, RefusesAFileItCannotReadWhollyAndSaysWhichLine) {
          "a second RRULE", 1},
         {"a date left out", event("20251006", lunar, {"EXDATE;VALUE=DATE:20261006"}), TDaysProblemKind::Unfollowable,
          12, "EXDATE", 1},
-        {"no UID", "BEGIN:VCALENDAR\r\n" + good + Ics({"BEGIN:VEVENT", "DTSTART;VALUE=DATE:20251006", "RRULE:" + lunar,
+        {"no UID", "BEGIN:VCALENDAR\r\n" + good + IcsText({"BEGIN:VEVENT", "DTSTART;VALUE=DATE:20251006", "RRULE:" + lunar,
                                                        "END:VEVENT", "END:VCALENDAR"}),
          TDaysProblemKind::MissingProperty, 8, "UID", 1},
-        {"no DTSTART", "BEGIN:VCALENDAR\r\n" + good + Ics({"BEGIN:VEVENT", "UID:x", "RRULE:" + lunar, "END:VEVENT",
+        {"no DTSTART", "BEGIN:VCALENDAR\r\n" + good + IcsText({"BEGIN:VEVENT", "UID:x", "RRULE:" + lunar, "END:VEVENT",
                                                            "END:VCALENDAR"}),
          TDaysProblemKind::MissingProperty, 8, "DTSTART", 1},
         {"one UID twice", "BEGIN:VCALENDAR\r\n" + good + good + "END:VCALENDAR\r\n", TDaysProblemKind::DuplicateUid, 9,
          "good", 1},
         {"(a control: a plain yearly day reads)", event("20251006", "FREQ=YEARLY"), TDaysProblemKind::None, 0, "", 2},
         {"an occurrence of a day moved",
-         "BEGIN:VCALENDAR\r\n" + good + Ics({"BEGIN:VEVENT", "UID:good", "RECURRENCE-ID;VALUE=DATE:20261006",
+         "BEGIN:VCALENDAR\r\n" + good + IcsText({"BEGIN:VEVENT", "UID:good", "RECURRENCE-ID;VALUE=DATE:20261006",
                                              "DTSTART;VALUE=DATE:20261007", "END:VEVENT", "END:VCALENDAR"}),
          TDaysProblemKind::Unfollowable, 10, "RECURRENCE-ID", 1},
         {"a name that is no UTF-8", "BEGIN:VCALENDAR\r\n" + good + "BEGIN:VEVENT\r\nSUMMARY:\xff\xfe\r\nEND:VEVENT\r\n" +
@@ -315,7 +309,7 @@ TEST(DaysFile, WritesEachKindOfDayInTheFormatOfTheFile) {
     EXPECT_EQ(file.Add(Day("c", "結婚紀念日", {G, 10, 31}, 0), kStamp), "c");
     EXPECT_EQ(file.Add(Day("d", "Leap", {G, 2, 29}), kStamp), "d");
     EXPECT_EQ(file.Add(Day("d", "again", {L, 1, 1}), kStamp), "");  // its UID is taken
-    EXPECT_EQ(file.Text(), Ics({
+    EXPECT_EQ(file.Text(), IcsText({
                                "BEGIN:VCALENDAR",
                                "VERSION:2.0",
                                "PRODID:-//Yuelin//days//ZH",

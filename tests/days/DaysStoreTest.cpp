@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "days/DaysStore.h"
+#include "tests/files/TextFiles.h"
 
 namespace {
 
@@ -44,15 +45,6 @@ public:
 private:
     fs::path path_;
 };
-
-std::string ReadFile(const fs::path& Path) {
-    std::ifstream in(Path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& Path, const std::string& Text) { std::ofstream(Path, std::ios::binary) << Text; }
 
 std::function<bool(TDaysFile&)> Adding(const std::string& Name) {
     return [Name](TDaysFile& File) {
@@ -84,7 +76,7 @@ TEST(DaysStore, TheFileLivesInTheUsersDataFolder) {
     EXPECT_EQ(DaysPlaceOf("", Environment("/home/a/.data", "/home/a")).File, "/home/a/.data/yuelin/days.ics");
     EXPECT_TRUE(DaysPlaceOf("", Environment("/home/a/.data")).MakeFolder);
     EXPECT_EQ(DaysPlaceOf("", Environment("", "/home/a")).File, "/home/a/.local/share/yuelin/days.ics");
-    // A relative XDG_DATA_HOME is ignored, as the XDG spec says.
+    // A relative XDG_DATA_HOME is ignored, as the base-directory rules say.
     EXPECT_EQ(DaysPlaceOf("", Environment("data", "/home/a")).File, "/home/a/.local/share/yuelin/days.ics");
     EXPECT_TRUE(DaysPlaceOf("", Environment("")).File.empty());
     const TDaysPlace named = DaysPlaceOf("/sync/days.ics", Environment("", "/home/a"));
