@@ -1,11 +1,18 @@
 #include "app/Settings.h"
 
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "files/DurableFile.h"
+#include "files/FileLock.h"
+#include "files/IniText.h"
 
 namespace {
 
-const QString ModeKey = QStringLiteral("calendar/mode");
-const QString HidingKey = QStringLiteral("tray/hidingExplained");
+// A settings file is a few lines; anything larger is not ours to rewrite.
+constexpr std::size_t LargestFile = 1 << 20;
 
 const struct {
     TCnCalMode Mode;
@@ -18,36 +25,46 @@ const struct {
 
 }  // namespace
 
-TSettings::TSettings(const QString& File) : settings(File, QSettings::IniFormat) {}
-
 QString TSettings::UserFile() {
     // XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/yuelin/yuelin.conf");
 }
 
+std::optional<std::string> TSettings::Value(const char* Section, const char* Key) const {
+    std::string text;
+    if (ReadWholeFile(file.toStdString(), LargestFile, text) != 0) return std::nullopt;
+    return IniValue(text, Section, Key);
+}
+
+void TSettings::SetValue(const char* Section, const char* Key, const std::string& Value) {
+    const std::filesystem::path path = file.toStdString();
+    const auto refuse = [&](int Error) {
+        qWarning("yuelin: cannot write %s: %s", path.c_str(), std::strerror(Error));
+    };
+    if (const int error = MakeFolders(path.parent_path()); error != 0) return refuse(error);
+    TFileLock lock;
+    if (const int error = lock.Acquire(path.parent_path()); error != 0) return refuse(error);
+    std::string text;
+    if (const int error = ReadWholeFile(path, LargestFile, text); error != 0 && error != ENOENT)
+        return refuse(error);  // never written over
+    const std::string changed = WithIniValue(text, Section, Key, Value);
+    if (changed == text) return;
+    if (const int error = ReplaceFileDurably(path, changed); error != 0) refuse(error);
+}
+
 TCnCalMode TSettings::CalendarMode() const {
-    const QString value = settings.value(ModeKey).toString();
+    const std::optional<std::string> value = Value("calendar", "mode");
     for (const auto& m : Modes)
-        if (value == QLatin1String(m.Value)) return m.Mode;
+        if (value == m.Value) return m.Mode;
     return TCnCalMode::LunarDays;
 }
 
 void TSettings::SetCalendarMode(TCnCalMode Mode) {
     for (const auto& m : Modes)
-        if (m.Mode == Mode) settings.setValue(ModeKey, QLatin1String(m.Value));
-    Write();
+        if (m.Mode == Mode) SetValue("calendar", "mode", m.Value);
 }
 
-bool TSettings::HidingExplained() const { return settings.value(HidingKey, false).toBool(); }
+bool TSettings::HidingExplained() const { return Value("tray", "hidingExplained") == "true"; }
 
-void TSettings::SetHidingExplained() {
-    settings.setValue(HidingKey, true);
-    Write();
-}
-
-void TSettings::Write() {
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qWarning("yuelin: cannot write %s", qPrintable(settings.fileName()));
-}
+void TSettings::SetHidingExplained() { SetValue("tray", "hidingExplained", "true"); }

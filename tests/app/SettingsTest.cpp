@@ -44,7 +44,7 @@ TEST(Settings, TheCalendarsModeIsRememberedOnTheDiskAtOnce) {
     EXPECT_EQ(TSettings(file).CalendarMode(), TCnCalMode::LunarDays);
 }
 
-// QSettings writes a new file beside the old one and renames it over it: a
+// A change writes a new file beside the old one and renames it over it: a
 // reader finds one or the other whole, and nothing is left beside it.
 TEST(Settings, AChangeReplacesTheFileWhole) {
     QTemporaryDir home;
@@ -57,6 +57,35 @@ TEST(Settings, AChangeReplacesTheFileWhole) {
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("yuelin.conf")});
     EXPECT_TRUE(TSettings(file).HidingExplained());
     EXPECT_EQ(TSettings(file).CalendarMode(), TCnCalMode::GanZhi) << "the other setting kept";
+}
+
+// A change rewrites only its own line: a hand-edited file keeps its
+// comments, its order, its line ends, other keys and lines that mean nothing.
+TEST(Settings, AChangeKeepsEveryOtherByteOfTheFile) {
+    QTemporaryDir home;
+    const QString file = home.path() + QStringLiteral("/yuelin.conf");
+    const std::string mine = "; my note\r\n[other]\r\nx = 1 ; trailing\r\n";
+    std::ofstream(file.toStdString(), std::ios::binary)
+        << mine << "[calendar]\r\n# why\r\nmode = lunar\r\ngarbage line here\r\n";
+    TSettings(file).SetCalendarMode(TCnCalMode::GanZhi);
+    EXPECT_EQ(Content(file.toStdString()), mine + "[calendar]\r\n# why\r\nmode=ganzhi\r\ngarbage line here\r\n");
+    EXPECT_EQ(TSettings(file).CalendarMode(), TCnCalMode::GanZhi);
+    TSettings(file).SetHidingExplained();
+    EXPECT_EQ(Content(file.toStdString()).rfind(mine, 0), 0u) << Content(file.toStdString());
+    EXPECT_TRUE(TSettings(file).HidingExplained());
+    EXPECT_EQ(TSettings(file).CalendarMode(), TCnCalMode::GanZhi);
+}
+
+// A file that cannot be read whole is refused and never written over.
+TEST(Settings, AFileThatCannotBeReadIsNeverWrittenOver) {
+    QTemporaryDir home;
+    const QString file = home.path() + QStringLiteral("/yuelin.conf");
+    const std::string huge = "[calendar]\nmode=numbers\n" + std::string(2 << 20, ';');
+    std::ofstream(file.toStdString(), std::ios::binary) << huge;
+    TSettings(file).SetCalendarMode(TCnCalMode::GanZhi);
+    TSettings(file).SetHidingExplained();
+    EXPECT_EQ(Content(file.toStdString()), huge);
+    EXPECT_EQ(TSettings(file).CalendarMode(), TCnCalMode::LunarDays) << "unreadable reads as unset";
 }
 
 TEST(Settings, TheUsersFileIsUnderXdgConfigHome) {
