@@ -20,10 +20,10 @@ TDesktopShell::TDesktopShell(TForm1& Window, TSettings& Settings, bool WithTray,
 
     reminders = std::make_unique<TReminderSender>(
         notifier, TSentReminders(SentRemindersPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))));
-    connect(&window, &TForm1::dayChanged, this, &TDesktopShell::NewDay);
+    connect(&window, &TForm1::dayChanged, this, &TDesktopShell::TodayChanged);
     // A day added or changed in the file today may remind today; what was
     // sent already is not sent again.
-    connect(window.OwnDays(), &TWatchedDays::changed, this, &TDesktopShell::NewDay);
+    connect(window.OwnDays(), &TWatchedDays::changed, this, &TDesktopShell::TodayChanged);
 
     if (WithTray) AddTray();
 }
@@ -92,7 +92,7 @@ void TDesktopShell::RunAction(const QString& Name) {
         qWarning("yuelin: no action %s", qPrintable(Name));
 }
 
-void TDesktopShell::NewDay() {
+void TDesktopShell::TodayChanged() {
     if (tray) tray->ShowDay(window.TodayFacts());
     SendReminders();
 }

@@ -59,7 +59,8 @@ public slots:
 private:
     void AddTray();
     void WaitForTray(std::function<bool()> TrayAppears);
-    void NewDay();
+    // A new day, or new days of the user's for it: the tray turns, and its reminders go out.
+    void TodayChanged();
     void SendReminders();
     void ExplainHiding();
 

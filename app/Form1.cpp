@@ -228,7 +228,7 @@ void TForm1::ShowNow() {
 
 void TForm1::Tick() {
     const bool newDay = todayPanel->Refresh();
-    if (ownDaysDialog) ownDaysDialog->RefreshOnNewDay();
+    if (newDay && ownDaysDialog) ownDaysDialog->RefreshOnNewDay();
     const TTodayPanel::TToday& today = todayPanel->Today();
     calendar->SetTodayDate(EncodeDate(today.Year, today.Month, today.Day));  // does nothing but at midnight
     if (newDay) emit dayChanged();

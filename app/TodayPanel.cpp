@@ -56,17 +56,22 @@ QString WithoutPinyin(const QString& Text) {
 
 // Shows a value: Shown on the panel (Arrange cuts it where it would not fit),
 // Whole in its tooltip where the two differ, and to screen readers under
-// its caption. False, touching nothing, when the label shows that already.
+// its caption. True when the panel must be laid out again: the value was cut
+// to fit, or its width changed. A new value as wide as a whole one before it
+// (the clock's next second: its digits share one advance) leaves every
+// place as it was; a value shown already is not touched at all.
 bool Show(TLabel* Label, const QString& Whole, const QString& Shown, const QString& Caption) {
     if (Label->property("shown").toString() == Shown && Label->property("whole").toString() == Whole &&
         Label->accessibleName() == Caption + Whole)
         return false;
+    const bool wasCut = Label->Caption() != Label->property("shown").toString();
+    const int width = Label->width();
     Label->setProperty("shown", Shown);
     Label->setProperty("whole", Whole);
     Label->SetCaption(Shown);
     Label->setToolTip(Shown == Whole ? QString() : Whole);
     Label->setAccessibleName(Caption + Whole);
-    return true;
+    return wasCut || Label->width() != width;
 }
 
 // The panel as screen readers see it: its values and the link, not the
@@ -220,7 +225,7 @@ bool TTodayPanel::Refresh() {
     const bool traditional = names.Language() == TLanguage::Traditional;
     // What English has no word for, it writes with its pinyin (Names.h): the
     // panel has room for the characters, the tooltip and the name for both.
-    // Whether the panel must be laid out again: a value changed beyond the clock's seconds.
+    // Whether the panel must be laid out again (Show).
     bool relayout = false;
     const auto word = [&](TLabel* Label, const std::string& Text, const char* Caption) {
         const QString whole = Q(Text);
@@ -236,12 +241,7 @@ bool TTodayPanel::Refresh() {
     //: The today panel's clock, a QLocale time format: 24 hours, then 12 with the half of the day.
     const QString clock = traditional ? Q(FormatDateTime("hh:nn:ss (h:nn:ss am/pm)", time))
                                       : locale.toString(QTime(hour, minute, second), tr("HH:mm:ss (h:mm:ss ap)"));
-    // The clock's digits share one advance: a new second, shown whole at the
-    // same width, leaves every place as it was, and the tick measures nothing
-    // but the clock.
-    const bool clockWhole = clockValue->Caption() == clockValue->property("shown").toString();
-    const int clockWidth = clockValue->width();
-    if (Show(clockValue, clock, clock, tr("時間："))) relayout |= !clockWhole || clockValue->width() != clockWidth;
+    relayout |= Show(clockValue, clock, clock, tr("時間："));
     word(hourGanZhiValue, names.GanZhi(HourGanZhiOf(y, m, d, hour)), QT_TR_NOOP("時："));
 
     // The day's facts and texts change at midnight, not with every tick.
