@@ -2,6 +2,7 @@
 #include "calendar/CivilDate.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "calendar/CnCalendar.h"
@@ -50,4 +51,10 @@ TCivilDate CivilDateOf(int DayNumber) {
 TCivilDate NextDay(TCivilDate D) {
     NextDayOf(D.Year, D.Month, D.Day);
     return D;
+}
+
+TCivilDate DaysAfter(const TCivilDate& Date, int Days) {
+    const std::int64_t number = std::int64_t{DayNumberOf(Date)} + Days;
+    if (number < INT_MIN || number > INT_MAX) return {};
+    return CivilDateOf(static_cast<int>(number));
 }

@@ -11,6 +11,7 @@
 //   NextDay({1582, 10, 4})             -> {1582, 10, 15}
 //   CivilDateOf(730120) -> {2000, 1, 1}     CivilDateOf(36500) -> {100, 12, 8}
 //   DayNumberOf({2000, 1, 1}) -> 730120
+//   DaysAfter({1582, 10, 4}, 1) -> {1582, 10, 15}     DaysAfter({2025, 3, 1}, -1) -> {2025, 2, 28}
 #pragma once
 
 #include <compare>
@@ -43,3 +44,6 @@ int DayNumberOf(const TCivilDate& Date);
 TCivilDate CivilDateOf(int DayNumber);
 
 TCivilDate NextDay(TCivilDate Date);
+// The day Days after Date (before it when Days is negative), through the day
+// count; {0, 0, 0} before year 1 and past the count's end.
+TCivilDate DaysAfter(const TCivilDate& Date, int Days);

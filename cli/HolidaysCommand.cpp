@@ -92,7 +92,7 @@ TCommandAnswer Holidays(const TWords& Args, const TCliOptions& Options, const TC
         answer.Warnings += "yuelin-cli: holidays: " + NoScheduleText(holidays, year).In(language.Messages) + "\n";
     } else if (next) {
         // Starting today or later: the first block after the day before.
-        const std::optional<THolidayBlock> block = calendar.NextOffBlock(CivilDateOf(DayNumberOf(today) - 1));
+        const std::optional<THolidayBlock> block = calendar.NextOffBlock(DaysAfter(today, -1));
         if (block) {
             days = calendar.ListedDays(block->First, block->Last);
         } else {

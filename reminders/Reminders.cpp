@@ -32,12 +32,6 @@ std::string IsoDateOf(const TCivilDate& D) {
     return text;
 }
 
-TCivilDate DaysAfter(const TCivilDate& Date, int Days) {
-    TCivilDate next = Date;
-    DateOfStandardDayNumber(StandardDayNumber(Date.Year, Date.Month, Date.Day) + Days, next.Year, next.Month, next.Day);
-    return next;
-}
-
 TReminderDay ReminderDayOf(TDayFacts Today, const THolidayCalendar& Schedule, std::vector<TOwnDayEntry> OwnDays) {
     TReminderDay day;
     const TCivilDate date = Today.Date;

@@ -64,7 +64,5 @@ TReminderDay ReminderDayOf(TDayFacts Today, const THolidayCalendar& Schedule, st
 
 std::vector<TReminder> RemindersOf(const TReminderDay& Day, const TNames& Names);
 
-// The civil day Days after Date (Julian before the reform, as the calendar names days).
-TCivilDate DaysAfter(const TCivilDate& Date, int Days);
 // "2025-10-06": how a key names its day.
 std::string IsoDateOf(const TCivilDate& Date);

@@ -614,6 +614,16 @@ const std::vector<TFunction>& Functions() {
              c.Expect(IsCivilDate(d) && DayNumberOf(d) == n, "not the day of " + S(n));
              c.Expect(n == INT_MAX || NextDay(d) == CivilDateOf(n + 1), "the next number is not the next day");
          }},
+        {"DaysAfter", [](TCall& c) {
+             const TCivilDate d{c.Int(), c.Int(), c.Int()};
+             const int k = c.Int();
+             const TCivilDate a = DaysAfter(d, k);
+             if (a == TCivilDate{}) return;
+             c.Expect(IsCivilDate(a), "not a day");
+             // Back again, where the day count of Date does not wrap.
+             if (IsCivilDate(d) && In(d.Year, 1, 5000000) && k != INT_MIN)
+                 c.Expect(DaysAfter(a, -k) == d, "not back to the day");
+         }},
         {"DayFactsOf", [](TCall& c) {
              const TCivilDate d{c.Int(), c.Int(), c.Int()};
              const TDayFacts f = DayFactsOf(d, TFactsDetail::Report);
