@@ -1,7 +1,6 @@
 #include "app/Form1.h"
 
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QDate>
 #include <QFrame>
 #include <QMenu>
@@ -54,22 +53,6 @@ TForm1::TForm1(QWidget* Parent, const std::string& DaysFile) : QWidget(Parent) {
 bool TForm1::event(QEvent* Event) {
     if (Event->type() == QEvent::ApplicationPaletteChange) Skin();
     return QWidget::event(Event);
-}
-
-bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == calendar && Event->type() == QEvent::ContextMenu) {
-        // The cell under the pointer; from the keyboard, the highlighted one.
-        const auto* e = static_cast<QContextMenuEvent*>(Event);
-        if (e->reason() == QContextMenuEvent::Mouse) {
-            CalendarMenu(calendar->CellIndexAt(e->pos()), e->globalPos());
-        } else {
-            const int n = calendar->HighlightedCell();
-            const QRect cell = calendar->CellRect(n);
-            CalendarMenu(n, calendar->mapToGlobal(cell.isEmpty() ? QPoint(0, 0) : cell.center()));
-        }
-        return true;
-    }
-    return QWidget::eventFilter(Watched, Event);
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {
@@ -151,9 +134,8 @@ void TForm1::OpenOwnDays(const TCivilDate& Date) {
     ownDaysDialog->StartNewDayOn(Date);
 }
 
-void TForm1::CalendarMenu(int N, const QPoint& At) {
-    auto* menu = Named(new QMenu(calendar), "OwnDaysMenu");
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+void TForm1::CalendarMenu(QMenu* Menu, int N) {
+    QMenu* menu = Named(Menu, "OwnDaysMenu");
     menu->addAction(tr("我的日子…"), this, [this] { OpenOwnDays(); });
     int y, m, d;
     if (N >= 0 && calendar->CellShowsDay(N) && DecodeDate(calendar->CellDate(N), y, m, d)) {
@@ -162,10 +144,6 @@ void TForm1::CalendarMenu(int N, const QPoint& At) {
         menu->addAction(tr("把 %1 加入我的日子…").arg(UiLocale().toString(QDate(y, m, d), QLocale::ShortFormat)),
                         this, [this, date] { OpenOwnDays(date); });
     }
-    // The calendar's own menu, the modes, which this one stands in for.
-    menu->addSeparator();
-    calendar->AddModeActions(menu);
-    menu->popup(At);
 }
 
 void TForm1::CreateControls() {
@@ -217,7 +195,7 @@ void TForm1::BindHandlers() {
     };
     timer->OnTimer = [this](QObject*) { Tick(); };
     todayPanel->OwnDaysButton()->OnClick = [this](QObject*) { OpenOwnDays(); };
-    calendar->installEventFilter(this);
+    calendar->OnContextMenu = [this](QMenu* Menu, int Cell) { CalendarMenu(Menu, Cell); };
 }
 
 void TForm1::ShowNow() {

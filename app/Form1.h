@@ -47,6 +47,7 @@
 
 struct TDayFacts;
 class QFrame;
+class QMenu;
 class THolidayCalendar;
 class TCnMonthCalendar;
 class TOwnDaysDialog;
@@ -94,8 +95,6 @@ signals:
 protected:
     // A new application palette can ask for the other scheme of the skin.
     bool event(QEvent* Event) override;
-    // The calendar's context menu, by the mouse or the keyboard.
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
 private:
@@ -107,9 +106,9 @@ private:
     // The user's days, read and watched, into the calendar and the today panel.
     void LoadOwnDays(const std::string& DaysFile);
     void ShowOwnDays();
-    // The calendar's menu at a point of the screen: the dialog, or a new day
-    // on the date of cell N (none for -1).
-    void CalendarMenu(int N, const QPoint& At);
+    // The user's days in the calendar's menu: the dialog, and a new day on
+    // the date of cell N (none for -1).
+    void CalendarMenu(QMenu* Menu, int N);
     // Today into the panel, the inputs and the calendar, and its report.
     void ShowNow();
     // Every second: the today panel, and the calendar's frame of today and

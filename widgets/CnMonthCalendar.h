@@ -52,9 +52,10 @@
 // The mode says what the cells show under their numbers: lunar days (with
 // terms, festivals and months' names), the days' Gan-Zhi, or day numbers
 // alone; it is ShowGanZhi and CalStyle together (csNone: day numbers). A
-// right click, or the menu key, offers the three modes in a context menu, and
-// any owner's menu can offer them too (AddModeActions); a change of the mode,
-// by any path, raises modeChanged.
+// right click, or the menu key, offers the three modes in a context menu,
+// after the owner's own actions for the cell (OnContextMenu); any owner's
+// menu can offer them too (AddModeActions). A change of the mode, by any
+// path, raises modeChanged.
 //
 // The date is kept as a whole day: a moment given to SetDate loses its time of
 // day, so the selected day is always highlighted. Today's cell has a red
@@ -127,6 +128,8 @@ public:
     using TMouseEvent =
         std::function<void(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
     using TMouseMoveEvent = std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
+    // The context menu being made, for cell Cell (-1 outside the grid).
+    using TContextMenuEvent = std::function<void(QMenu* Menu, int Cell)>;
     // A day's place in the schedule of days off. Asked once per painted cell:
     // it should be a look-up, not a computation, and must not throw.
     using THolidayLookup = std::function<THolidayStatus(const TCivilDate& Date)>;
@@ -153,6 +156,9 @@ public:
     TMouseEvent OnMouseDown;  // before the control's own handling
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    // The owner's actions for the cell under the pointer (from the keyboard,
+    // the highlighted one), put before the modes of the context menu.
+    TContextMenuEvent OnContextMenu;
 
     // --- Date.
     TDate Date() const { return FDate; }

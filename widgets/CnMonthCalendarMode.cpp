@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "platform/Application.h"
 #include "widgets/CnMonthCalendar.h"
 
 TCnCalMode TCnMonthCalendar::Mode() const {
@@ -61,12 +62,15 @@ void TCnMonthCalendar::contextMenuEvent(QContextMenuEvent* Event) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("CalendarModeMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // From the keyboard, for the highlighted day and at it, rather than at the pointer.
+    const bool keyboard = Event->reason() == QContextMenuEvent::Keyboard;
+    const int cell = keyboard ? HighlightedCell() : CellIndexAt(Event->pos());
+    if (OnContextMenu) {
+        GuardHandler([&] { OnContextMenu(menu, cell); });
+        menu->addSeparator();
+    }
     AddModeActions(menu);
-    // From the keyboard, at the highlighted day rather than at the pointer.
-    const int cell = HighlightedCell();
-    const QPoint at = Event->reason() == QContextMenuEvent::Keyboard && cell >= 0
-                          ? mapToGlobal(CellRect(cell).center())
-                          : Event->globalPos();
+    const QPoint at = keyboard && cell >= 0 ? mapToGlobal(CellRect(cell).center()) : Event->globalPos();
     menu->popup(at);
     Event->accept();
 }
