@@ -79,9 +79,8 @@ TDaysChange ChangeDays(const TDaysPlace& Place, const std::function<bool(TDaysFi
     const fs::path folder = Place.File.parent_path().empty() ? fs::path(".") : Place.File.parent_path();
     std::error_code ec;
     if (Place.MakeFolder) {
-        fs::create_directories(folder, ec);
-        if (ec) {
-            change.Error = Failed(TDaysStoreFailure::MakeFolder, ec.value(), folder);
+        if (const int error = MakeFolders(folder); error != 0) {
+            change.Error = Failed(TDaysStoreFailure::MakeFolder, error, folder);
             return change;
         }
     } else if (!fs::is_directory(folder, ec)) {

@@ -2,7 +2,8 @@
 // and changed, which never loses a day.
 //
 // The file is $XDG_DATA_HOME/yuelin/days.ics, by default
-// ~/.local/share/yuelin/days.ics, whose folder is made when missing; a file
+// ~/.local/share/yuelin/days.ics, whose folder is made when missing (0700,
+// as the base-directory rules want it; files/DurableFile.h MakeFolders); a file
 // named by the user (--file PATH) must be in a folder that exists.
 //
 // A change is a read-modify-write under an advisory lock on days.ics.lock
