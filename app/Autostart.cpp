@@ -5,19 +5,28 @@
 #include <cerrno>
 
 #include "files/DurableFile.h"
+#include "files/FileLock.h"
+#include "files/IniText.h"
 #include "files/XdgBase.h"
 
 namespace {
 
 const char* const EntryName = YUELIN_APP_ID ".desktop";
 
-bool HasLine(const std::string& Text, const std::string& Line) {
-    for (std::size_t at = Text.find(Line); at != std::string::npos; at = Text.find(Line, at + 1)) {
-        const bool starts = at == 0 || Text[at - 1] == '\n';
-        const std::size_t end = at + Line.size();
-        const bool ends = end == Text.size() || Text[end] == '\n' || Text[end] == '\r';
-        if (starts && ends) return true;
-    }
+constexpr std::size_t LargestEntry = 1 << 16;
+
+// The keys by which an entry is turned off, as desktops' settings write them,
+// and the values that turn it off and on again.
+struct TSwitchKey {
+    const char* Key;
+    const char* Off;
+    const char* On;
+};
+constexpr TSwitchKey SwitchKeys[] = {{"Hidden", "true", "false"}, {"X-GNOME-Autostart-enabled", "false", "true"}};
+
+bool TurnedOff(const std::string& Entry) {
+    for (const TSwitchKey& k : SwitchKeys)
+        if (IniValue(Entry, "Desktop Entry", k.Key) == k.Off) return true;
     return false;
 }
 
@@ -46,8 +55,8 @@ std::string AutostartEntry() {
 
 bool AutostartEnabled(const std::filesystem::path& File) {
     std::string text;
-    if (File.empty() || ReadWholeFile(File, 1 << 16, text) != 0) return false;
-    return !HasLine(text, "Hidden=true") && !HasLine(text, "X-GNOME-Autostart-enabled=false");
+    if (File.empty() || ReadWholeFile(File, LargestEntry, text) != 0) return false;
+    return !TurnedOff(text);
 }
 
 int SetAutostart(const std::filesystem::path& File, bool Enabled) {
@@ -57,5 +66,16 @@ int SetAutostart(const std::filesystem::path& File, bool Enabled) {
         return 0;
     }
     if (const int error = MakeFolders(File.parent_path()); error != 0) return error;
-    return ReplaceFileDurably(File, AutostartEntry(), 0644);
+    TFileLock lock;
+    if (const int error = lock.Acquire(File.parent_path()); error != 0) return error;
+    RemoveLeftoverTemporaries(File);
+    std::string text;
+    const int read = ReadWholeFile(File, LargestEntry, text);
+    if (read == ENOENT) return ReplaceFileDurably(File, AutostartEntry(), 0644);
+    if (read != 0) return read;  // an entry that cannot be read is never written over
+    // An entry that is there keeps what its owner put in it; only its switches turn.
+    std::string changed = text;
+    for (const TSwitchKey& k : SwitchKeys)
+        if (IniValue(changed, "Desktop Entry", k.Key) == k.Off) changed = WithIniValue(changed, "Desktop Entry", k.Key, k.On);
+    return changed == text ? 0 : ReplaceFileDurably(File, changed);
 }

@@ -3,11 +3,13 @@
 // The program starts at login when $XDG_CONFIG_HOME/autostart (~/.config
 // when the variable is unset or not absolute) holds its desktop entry,
 // io.github.qorvane.yuelin.desktop, which starts it in the tray alone
-// (Exec=yuelin --hidden). Turning it on writes that entry whole and
-// atomically (DurableFile.h), making the folder when it is missing; turning
-// it off removes the entry. The entry's presence is the state, unless the
-// entry says it is turned off (Hidden=true, or X-GNOME-Autostart-enabled=false,
-// as a desktop's settings write it). Standard C++ and POSIX only.
+// (Exec=yuelin --hidden). Turning it on writes that entry atomically
+// (DurableFile.h), making the folder when it is missing; turning it off
+// removes the entry. The entry's presence is the state, unless the entry says
+// it is turned off (Hidden=true, or X-GNOME-Autostart-enabled=false, as a
+// desktop's settings write it): turning such an entry on again changes only
+// those keys, under a lock on the folder, and an entry that cannot be read is
+// left as it is. Standard C++ and POSIX only.
 //
 //   const auto file = AutostartFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 //   SetAutostart(file, true)   -> 0; the entry is there

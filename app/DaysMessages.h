@@ -4,9 +4,9 @@
 // and the system's own words for the error. What the file itself says (a
 // name, a part of a rule, the iCalendar library's words) is quoted as it is.
 //
-//   DaysProblemText({Syntax, 7, "Got a data line, but could not find a property name"})
+//   TDaysMessages::ProblemText({Syntax, 7, "Got a data line, but could not find a property name"})
 //       -> "第 7 行無法讀取：Got a data line, but could not find a property name"
-//   DaysProblemBrief({UnknownScale, 12, "HEBREW"})   -> "days.ics 第 12 行有誤"
+//   TDaysMessages::ProblemBrief({UnknownScale, 12, "HEBREW"}, "days.ics")   -> "days.ics 第 12 行有誤"
 //   DaysErrorText({Write, ENOSPC, "/home/a/.local/share/yuelin/days.ics"})
 //       -> "無法寫入 /home/a/.local/share/yuelin/days.ics：No space left on device，舊檔案保持原樣"
 #pragma once
@@ -27,5 +27,4 @@ public:
     static QString ErrorText(const TDaysStoreError& Error);
 };
 
-inline QString DaysProblemText(const TDaysProblem& Problem) { return TDaysMessages::ProblemText(Problem); }
 inline QString DaysErrorText(const TDaysStoreError& Error) { return TDaysMessages::ErrorText(Error); }

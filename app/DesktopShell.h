@@ -47,7 +47,6 @@ public:
     // How long a hidden start waits for a tray to appear.
     void SetTrayPatience(std::chrono::milliseconds Value) { trayPatience = Value; }
     TTrayIcon* Tray() const { return tray.get(); }
-    TReminderSender& Reminders() const { return *reminders; }
 
     // The entries of the user's own days that remind on Date.
     std::vector<TOwnDayEntry> OwnDaysOf(const TCivilDate& Date) const;

@@ -205,9 +205,9 @@ void TForm1::ShowNow() {
 }
 
 void TForm1::Tick() {
-    const bool newDay = todayPanel->Refresh();
-    if (newDay && ownDaysDialog) ownDaysDialog->RefreshOnNewDay();
+    if (!todayPanel->Refresh()) return;  // the rest changes only with the day (the first tick's included)
     const TTodayPanel::TToday& today = todayPanel->Today();
-    calendar->SetTodayDate(EncodeDate(today.Year, today.Month, today.Day));  // does nothing but at midnight
-    if (newDay) emit dayChanged();
+    calendar->SetTodayDate(EncodeDate(today.Year, today.Month, today.Day));
+    if (ownDaysDialog) ownDaysDialog->Refresh();
+    emit dayChanged();
 }

@@ -19,7 +19,7 @@ constexpr TBox kRings[] = {{0.28, 0.05, 0.08, 0.16}, {0.64, 0.05, 0.08, 0.16}};
 constexpr qreal kRingRadius = 0.04;
 constexpr TBox kMoon{0.27, 0.40, 0.44, 0.44};  // a disc, less the disc of kBite: a crescent
 constexpr TBox kBite{0.40, 0.34, 0.42, 0.42};
-constexpr QRgb kPaper = 0xfbfaf6, kBand = 0xb83b32, kOutline = 0x5a6672, kRing = 0x3d4854, kGold = 0xd99a1e;
+constexpr QRgb kPaper = 0xfbfaf6, kBand = IconRed, kOutline = 0x5a6672, kRing = 0x3d4854, kGold = 0xd99a1e;
 
 QString Hex(QRgb Colour) { return QColor(Colour).name(); }
 
@@ -27,6 +27,20 @@ QString Hex(QRgb Colour) { return QColor(Colour).name(); }
 QString N(qreal Fraction) { return QString::number(Fraction * 256, 'g', 6); }
 
 }  // namespace
+
+void PaintCalendarPage(QPainter& Painter, const QRectF& Page, qreal Radius, qreal Band, const QColor& BandColour,
+                       qreal Outline) {
+    QPainterPath page;
+    page.addRoundedRect(Page, Radius, Radius);
+    Painter.fillPath(page, QColor(kPaper));
+    Painter.save();
+    Painter.setClipPath(page);
+    Painter.fillRect(QRectF(Page.topLeft(), QSizeF(Page.width(), Band)), BandColour);
+    Painter.restore();
+    Painter.setPen(QPen(QColor(kOutline), Outline));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawPath(page);
+}
 
 void PaintIcon(QPainter& Painter, const QRectF& Box) {
     const qreal s = std::min(Box.width(), Box.height());
@@ -37,16 +51,8 @@ void PaintIcon(QPainter& Painter, const QRectF& Box) {
     Painter.setRenderHint(QPainter::Antialiasing);
 
     // The page, with a coloured band on top.
-    QPainterPath page;
-    page.addRoundedRect(rect(kPage), kPageRadius * s, kPageRadius * s);
-    Painter.fillPath(page, QColor(kPaper));
-    Painter.save();
-    Painter.setClipPath(page);
-    Painter.fillRect(rect({kPage.X, kPage.Y, kPage.W, kBandHeight}), QColor(kBand));
-    Painter.restore();
-    Painter.setPen(QPen(QColor(kOutline), std::max<qreal>(1, kOutlineWidth * s)));
-    Painter.setBrush(Qt::NoBrush);
-    Painter.drawPath(page);
+    PaintCalendarPage(Painter, rect(kPage), kPageRadius * s, kBandHeight * s, QColor(kBand),
+                      std::max<qreal>(1, kOutlineWidth * s));
 
     // Two rings holding the page.
     Painter.setPen(Qt::NoPen);

@@ -33,7 +33,6 @@ namespace {
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
-constexpr int GregorianLongest[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int UidRole = Qt::UserRole;
 // The reminders the editor offers, in whole days before the day; -1 for none.
 constexpr int Reminders[] = {-1, 0, 1, 3, 7};
@@ -176,7 +175,9 @@ void TOwnDaysDialog::BindHandlers() {
     connect(days, &TWatchedDays::changed, this, [this] { Refresh(); });
     const auto limitDay = [this] {
         const int month = NumberIn(monthInput);
-        const int largest = lunarChoice->isChecked() ? 30 : month >= 1 && month <= 12 ? GregorianLongest[month - 1] : 31;
+        const int longest =
+            LongestDayOf(lunarChoice->isChecked() ? TDayCalendar::Lunar : TDayCalendar::Gregorian, month);
+        const int largest = longest > 0 ? longest : 31;  // no month yet: any day a month has
         daySpinner->SetRange(1, largest);
         KeepInRange(dayInput, largest, false);
     };
@@ -240,9 +241,7 @@ QString RuleText(const TDayRule& Rule) {
 
 }  // namespace
 
-void TOwnDaysDialog::Refresh() {
-    refreshing = true;
-    const std::string chosen = ChosenUid();
+void TOwnDaysDialog::ShowProblem() {
     QString said = failure;
     if (days->LoadError())
         said = DaysErrorText(days->LoadError()) + QLatin1Char('\n') + tr("檔案修好之前，這裡不能變更日子。");
@@ -250,12 +249,17 @@ void TOwnDaysDialog::Refresh() {
         said = DaysErrorText({TDaysStoreFailure::NoPlace, 0, {}, {}});
     problem->setText(said);
     problem->setVisible(!said.isEmpty());
+}
+
+void TOwnDaysDialog::Refresh() {
+    refreshing = true;
+    const std::string chosen = ChosenUid();
+    ShowProblem();
 
     list->clear();
-    listedOn = TodayOfClock();
     const TUserDayCalendar& calendar = *days->Calendar();
     const TNames& names = UiNames();
-    for (const TDayNotice& notice : calendar.ByNextOccurrence(listedOn)) {
+    for (const TDayNotice& notice : calendar.ByNextOccurrence(TodayOfClock())) {
         const TUserDay& day = calendar.Days()[notice.Index];
         const QString next = notice.DaysAhead < 0 ? QStringLiteral("—") : Q(names.CivilDate(notice.Date));
         auto* item = new QTreeWidgetItem(list, {Q(day.Name), next, RuleText(day.Rule)});
@@ -270,10 +274,6 @@ void TOwnDaysDialog::Refresh() {
     editor->setEnabled(days->CanChange());
     refreshing = false;
     CheckInput();
-}
-
-void TOwnDaysDialog::RefreshOnNewDay() {
-    if (TodayOfClock() != listedOn) Refresh();
 }
 
 std::optional<TDayRule> TOwnDaysDialog::TypedRule() const {
@@ -393,7 +393,7 @@ void TOwnDaysDialog::Add() {
         uid = File.Add(day, std::time(nullptr));
         return !uid.empty();
     });
-    Report(change.Error ? DaysErrorText(change.Error).toStdString() : std::string(), change.Written ? uid : "");
+    Report(change.Error ? DaysErrorText(change.Error) : QString(), change.Written ? uid : "");
 }
 
 void TOwnDaysDialog::Save() {
@@ -412,11 +412,11 @@ void TOwnDaysDialog::Save() {
         day.Note = typed.Note;
         return day != *old && File.Change(day, std::time(nullptr));
     });
-    std::string said;
+    QString said;
     if (change.Error)
-        said = DaysErrorText(change.Error).toStdString();
+        said = DaysErrorText(change.Error);
     else if (!found)
-        said = tr("這個日子已不在檔案裡，另一個程式刪除了它").toStdString();
+        said = tr("這個日子已不在檔案裡，另一個程式刪除了它");
     Report(said, uid);
 }
 
@@ -424,12 +424,13 @@ void TOwnDaysDialog::Remove() {
     const std::string uid = ChosenUid();
     if (uid.empty()) return;
     const TDaysChange change = days->Change([&](TDaysFile& File) { return File.Remove(uid); });
-    Report(change.Error ? DaysErrorText(change.Error).toStdString() : std::string(), "");
+    Report(change.Error ? DaysErrorText(change.Error) : QString(), "");
 }
 
-void TOwnDaysDialog::Report(const std::string& Failure, const std::string& Uid) {
-    failure = Q(Failure);
-    Refresh();
+void TOwnDaysDialog::Report(const QString& Failure, const std::string& Uid) {
+    // A change written was listed already, when the file was read again.
+    failure = Failure;
+    ShowProblem();
     if (!Uid.empty()) Choose(Uid);
 }
 

@@ -62,11 +62,9 @@ public:
     // The UID of the day chosen in the list, or empty.
     std::string ChosenUid() const;
 
-    // The list, the problem and the editor's state again from the days held.
+    // The list, the problem and the editor's state again from the days held;
+    // also at midnight, when the next dates and their order change.
     void Refresh();
-    // The same when the clock has reached another day since: the next dates
-    // and their order change at midnight.
-    void RefreshOnNewDay();
 
 private:
     void CreateControls();
@@ -83,7 +81,9 @@ private:
     void Save();
     void Remove();
     // After a change: its failure said, or the changed day chosen.
-    void Report(const std::string& Failure, const std::string& Uid);
+    void Report(const QString& Failure, const std::string& Uid);
+    // Above the list: the last change's failure, or why the file cannot be changed.
+    void ShowProblem();
 
     TWatchedDays* days;
     QLabel* problem;
@@ -106,6 +106,5 @@ private:
     TButton* clearButton;
     TButton* closeButton;
     QString failure;  // what the last change could not do, until the next
-    TCivilDate listedOn;  // the day the list's next dates are counted from
     bool refreshing = false;
 };

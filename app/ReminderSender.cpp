@@ -12,7 +12,7 @@ TReminderSender::TReminderSender(TDesktopNotifier& Notifier, TSentReminders Reco
     : QObject(Parent), notifier(Notifier), record(std::move(Record)) {}
 
 void TReminderSender::Send(const TReminderDay& Day) {
-    const std::string date = IsoDateOf(Day.Today.Date);
+    const std::string date = IsoDateText(Day.Today.Date);
     const std::vector<TReminder> reminders = RemindersOf(Day, UiNames());
     std::vector<std::string> keys;
     for (const TReminder& r : reminders)
@@ -40,7 +40,6 @@ void TReminderSender::Send(const TReminderDay& Day) {
                                 qCWarning(RemindersLog, "cannot write %s: %s", record.File().c_str(),
                                           std::strerror(failed));
                             qCInfo(RemindersLog, "sent %s", key.c_str());
-                            emit sent(QString::fromStdString(key));
                         });
     }
 }

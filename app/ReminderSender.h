@@ -32,10 +32,6 @@ public:
 
     void Send(const TReminderDay& Day);
 
-signals:
-    // The server took the reminder of this key, and the record holds it.
-    void sent(const QString& Key);
-
 private:
     TDesktopNotifier& notifier;
     TSentReminders record;

@@ -1,13 +1,14 @@
 #include "app/Settings.h"
 
-#include <QStandardPaths>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "files/DurableFile.h"
 #include "files/FileLock.h"
 #include "files/IniText.h"
+#include "files/XdgBase.h"
 
 namespace {
 
@@ -26,9 +27,10 @@ const struct {
 }  // namespace
 
 QString TSettings::UserFile() {
-    // XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/yuelin/yuelin.conf");
+    // By the rule of every user file of the program's (XdgBase.h).
+    const std::filesystem::path base = XdgBaseFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), ".config");
+    if (base.empty()) return {};
+    return QString::fromStdString((base / "yuelin" / "yuelin.conf").string());
 }
 
 std::optional<std::string> TSettings::Value(const char* Section, const char* Key) const {
@@ -45,6 +47,7 @@ void TSettings::SetValue(const char* Section, const char* Key, const std::string
     if (const int error = MakeFolders(path.parent_path()); error != 0) return refuse(error);
     TFileLock lock;
     if (const int error = lock.Acquire(path.parent_path()); error != 0) return refuse(error);
+    RemoveLeftoverTemporaries(path);
     std::string text;
     if (const int error = ReadWholeFile(path, LargestFile, text); error != 0 && error != ENOENT)
         return refuse(error);  // never written over

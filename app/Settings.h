@@ -29,7 +29,7 @@ public:
     TSettings() : TSettings(UserFile()) {}
     explicit TSettings(const QString& File) : file(File) {}
 
-    // $XDG_CONFIG_HOME/yuelin/yuelin.conf
+    // $XDG_CONFIG_HOME/yuelin/yuelin.conf; empty with neither a config folder nor a home.
     static QString UserFile();
     QString File() const { return file; }
 

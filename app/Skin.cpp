@@ -306,7 +306,7 @@ QString SkinStyleSheet(const TSkinScheme& S) {
         {"splitterTo", S.SplitterTo},
         {"toolTipBack", S.ToolTipBack},
         {"toolTipBorder", S.ToolTipBorder},
-        {"warning", QColor(S.Festival & 0xFF, (S.Festival >> 8) & 0xFF, (S.Festival >> 16) & 0xFF)},
+        {"warning", ColorToQColor(S.Festival, {})},
     };
     QString sheet = QString::fromUtf8(SheetTemplate);
     for (const auto& [name, colour] : colours)

@@ -74,6 +74,17 @@ bool Show(TLabel* Label, const QString& Whole, const QString& Shown, const QStri
     return wasCut || Label->width() != width;
 }
 
+// A value shown (Show) within Room pixels: cut where it is longer, and whole
+// in its tooltip then.
+void FitInto(TLabel* Label, int Room) {
+    const QString shown = Label->property("shown").toString();
+    const QString whole = Label->property("whole").toString();
+    const QFontMetrics metrics = Label->fontMetrics();
+    const bool fits = metrics.horizontalAdvance(shown) <= Room;
+    Label->SetCaption(fits ? shown : metrics.elidedText(shown, Qt::ElideRight, Room));
+    Label->setToolTip(fits && shown == whole ? QString() : whole);
+}
+
 // The panel as screen readers see it: its values and the link, not the
 // captions, which each value's name already begins with.
 class TPanelAccessible : public QAccessibleWidget {
@@ -412,22 +423,9 @@ void TTodayPanel::Arrange() {
             const TField& f = *p.Field;
             if (f.Caption) f.Caption->move(p.CaptionX, designed ? f.Top : FirstTop + i * pitch);
             f.Value->move(p.ValueX, designed ? f.ValueTop : FirstTop + i * pitch);
-            // A value longer than the room its line leaves is cut, and whole in its tooltip.
-            const QString shown = f.Value->property("shown").toString();
-            const QString whole = f.Value->property("whole").toString();
-            const int room = right - p.ValueX;
-            const QFontMetrics metrics = f.Value->fontMetrics();
-            const bool fits = metrics.horizontalAdvance(shown) <= room;
-            f.Value->SetCaption(fits ? shown : metrics.elidedText(shown, Qt::ElideRight, room));
-            f.Value->setToolTip(fits && shown == whole ? QString() : whole);
+            FitInto(f.Value, right - p.ValueX);
         }
     }
     // The line of the user's days ends where the link begins.
-    const QString shown = ownDaysValue->property("shown").toString();
-    const QString whole = ownDaysValue->property("whole").toString();
-    const int room = link->x() - FieldGap - ownDaysValue->x();
-    const QFontMetrics metrics = ownDaysValue->fontMetrics();
-    const bool fits = metrics.horizontalAdvance(shown) <= room;
-    ownDaysValue->SetCaption(fits ? shown : metrics.elidedText(shown, Qt::ElideRight, room));
-    ownDaysValue->setToolTip(fits && shown == whole ? QString() : whole);
+    FitInto(ownDaysValue, link->x() - FieldGap - ownDaysValue->x());
 }

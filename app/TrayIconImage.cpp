@@ -8,25 +8,21 @@
 #include <QTransform>
 #include <algorithm>
 
+#include "app/Icon.h"
 #include "app/Layout.h"
 
 namespace {
 
-// In fractions of the side; the colours are those of the program's icon.
+// In fractions of the side; the page is the program's icon's (Icon.h).
 constexpr qreal kMargin = 0.04;
 constexpr qreal kRadius = 0.12;
 constexpr qreal kBand = 0.20;
-constexpr QRgb kPaper = 0xfbfaf6, kRed = 0xb83b32, kGreen = 0x2f8a3e, kOutline = 0x5a6672, kInk = 0x1f2328;
+constexpr QRgb kRed = IconRed, kGreen = 0x2f8a3e, kInk = 0x1f2328;
 
-// Text in Family as large as its ink fits Box, centred, its strokes
-// thickened for a small picture: the outlines of one reference size scaled
-// to fit, so that no size of the face has to be loaded for a picture.
-void DrawFittedText(QPainter& Painter, const QString& Family, const QString& Text, const QRectF& Box) {
-    QFont font(Family);
-    font.setPixelSize(64);
-    QPainterPath path;
-    path.addText(0, 0, font, Text);
-    const QRectF ink = path.boundingRect();
+// The text's outlines, as large as their ink fits Box, centred, their
+// strokes thickened for a small picture.
+void DrawFittedText(QPainter& Painter, const QPainterPath& Outline, const QRectF& Box) {
+    const QRectF ink = Outline.boundingRect();
     if (ink.isEmpty()) return;
     const qreal thickening = std::max<qreal>(0.5, Box.height() * 0.07);
     const QRectF room = Box.adjusted(thickening / 2, thickening / 2, -thickening / 2, -thickening / 2);
@@ -35,7 +31,7 @@ void DrawFittedText(QPainter& Painter, const QString& Family, const QString& Tex
     fit.translate(room.center().x(), room.center().y());
     fit.scale(scale, scale);
     fit.translate(-ink.center().x(), -ink.center().y());
-    const QPainterPath glyphs = fit.map(path);
+    const QPainterPath glyphs = fit.map(Outline);
     const QColor colour = Painter.pen().color();
     Painter.fillPath(glyphs, colour);
     Painter.strokePath(glyphs, QPen(colour, thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -43,15 +39,16 @@ void DrawFittedText(QPainter& Painter, const QString& Family, const QString& Tex
 
 class TTrayIconEngine : public QIconEngine {
 public:
-    explicit TTrayIconEngine(TTrayDay Day) : day_(std::move(Day)) {}
+    // The day's text never changes: its outlines are made once, for every picture.
+    explicit TTrayIconEngine(TTrayDay Day) : day_(std::move(Day)), outline_(TrayTextOutline(day_.Text)) {}
 
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode, QIcon::State) override {
-        PaintTrayIcon(*Painter, Rect, day_);
+        PaintTrayIcon(*Painter, Rect, day_, outline_);
     }
     // At a screen's scale, QIcon asks for the device's pixels and marks the
     // pixmap's ratio itself.
     QPixmap pixmap(const QSize& Size, QIcon::Mode, QIcon::State) override {
-        return QPixmap::fromImage(PaintTrayIcon(day_, std::min(Size.width(), Size.height())));
+        return QPixmap::fromImage(PaintTrayIcon(day_, std::min(Size.width(), Size.height()), 1, outline_));
     }
     QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override {
         const int side = std::min(Size.width(), Size.height());
@@ -65,6 +62,7 @@ public:
 
 private:
     TTrayDay day_;
+    QPainterPath outline_;
 };
 
 }  // namespace
@@ -77,7 +75,22 @@ TTrayDay TrayDayOf(const TDayFacts& F, const TNames& Names) {
     return day;
 }
 
+QPainterPath TrayTextOutline(const QString& Text) {
+    // The outlines of one reference size, scaled to each picture: no size of
+    // the face has to be loaded for a picture.
+    const bool latin = std::all_of(Text.begin(), Text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    QFont font(latin ? Arial : MingLiU);
+    font.setPixelSize(64);
+    QPainterPath path;
+    if (!Text.isEmpty()) path.addText(0, 0, font, Text);
+    return path;
+}
+
 void PaintTrayIcon(QPainter& Painter, const QRectF& Box, const TTrayDay& Day) {
+    PaintTrayIcon(Painter, Box, Day, TrayTextOutline(Day.Text));
+}
+
+void PaintTrayIcon(QPainter& Painter, const QRectF& Box, const TTrayDay& Day, const QPainterPath& TextOutline) {
     const qreal s = std::min(Box.width(), Box.height());
     const QPointF origin = Box.center() - QPointF(s / 2, s / 2);
     const qreal margin = std::max<qreal>(1, kMargin * s);
@@ -86,37 +99,31 @@ void PaintTrayIcon(QPainter& Painter, const QRectF& Box, const TTrayDay& Day) {
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing);
     Painter.setRenderHint(QPainter::TextAntialiasing);
-    QPainterPath path;
-    path.addRoundedRect(page, kRadius * s, kRadius * s);
-    Painter.fillPath(path, QColor(kPaper));
-    Painter.save();
-    Painter.setClipPath(path);
     const qreal band = std::max<qreal>(2, kBand * s);
-    Painter.fillRect(QRectF(page.topLeft(), QSizeF(page.width(), band)), QColor(Day.DayOff ? kGreen : kRed));
-    Painter.restore();
-    Painter.setPen(QPen(QColor(kOutline), std::max<qreal>(1, s / 32)));
-    Painter.setBrush(Qt::NoBrush);
-    Painter.drawPath(path);
+    PaintCalendarPage(Painter, page, kRadius * s, band, QColor(Day.DayOff ? kGreen : kRed), std::max<qreal>(1, s / 32));
 
     if (!Day.Text.isEmpty()) {
         // Below the band, to the page's edges less a hair.
         const qreal inset = std::max<qreal>(0.5, s / 48);
         const QRectF text(page.left() + inset, page.top() + band + inset, page.width() - 2 * inset,
                           page.height() - band - 2 * inset);
-        const bool latin = std::all_of(Day.Text.begin(), Day.Text.end(), [](QChar c) { return c.unicode() < 0x80; });
         Painter.setPen(QColor(Day.Festival ? kRed : kInk));
-        DrawFittedText(Painter, latin ? Arial : MingLiU, Day.Text, text);
+        DrawFittedText(Painter, TextOutline, text);
     }
     Painter.restore();
 }
 
 QImage PaintTrayIcon(const TTrayDay& Day, int Size, qreal Scale) {
+    return PaintTrayIcon(Day, Size, Scale, TrayTextOutline(Day.Text));
+}
+
+QImage PaintTrayIcon(const TTrayDay& Day, int Size, qreal Scale, const QPainterPath& TextOutline) {
     const int pixels = std::max(1, qRound(Size * Scale));
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(Scale);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    PaintTrayIcon(painter, QRectF(0, 0, Size, Size), Day);
+    PaintTrayIcon(painter, QRectF(0, 0, Size, Size), Day, TextOutline);
     return image;
 }
 

@@ -18,6 +18,7 @@
 #include "calendar/Names.h"
 
 class QPainter;
+class QPainterPath;
 class QRectF;
 
 struct TTrayDay {
@@ -31,5 +32,10 @@ struct TTrayDay {
 TTrayDay TrayDayOf(const TDayFacts& Facts, const TNames& Names);
 void PaintTrayIcon(QPainter& Painter, const QRectF& Box, const TTrayDay& Day);
 QImage PaintTrayIcon(const TTrayDay& Day, int Size, qreal Scale = 1);
+// The same from the day's text outlines made once (TrayTextOutline), as an
+// icon drawn again and again does.
+QPainterPath TrayTextOutline(const QString& Text);
+void PaintTrayIcon(QPainter& Painter, const QRectF& Box, const TTrayDay& Day, const QPainterPath& TextOutline);
+QImage PaintTrayIcon(const TTrayDay& Day, int Size, qreal Scale, const QPainterPath& TextOutline);
 // An icon whose every size and scale is drawn afresh.
 QIcon TrayIconOf(const TTrayDay& Day);

@@ -16,8 +16,13 @@ bool SameError(const TDaysStoreError& A, const TDaysStoreError& B) {
 
 TWatchedDays::TWatchedDays(TDaysPlace Place, QObject* Parent)
     : QObject(Parent), place_(std::move(Place)), calendar_(std::make_shared<const TUserDayCalendar>()) {
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { Reload(); });
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { Reload(); });
+    // One change is several events (the lock, the copy kept, the rename, the
+    // folder): they are read once, when the loop has taken them all.
+    reloadSoon_.setSingleShot(true);
+    reloadSoon_.setInterval(0);
+    connect(&reloadSoon_, &QTimer::timeout, this, [this] { Reload(); });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, &reloadSoon_, qOverload<>(&QTimer::start));
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, &reloadSoon_, qOverload<>(&QTimer::start));
     Reload();
 }
 
@@ -57,4 +62,3 @@ void TWatchedDays::Watch() {
     follow(watcher_.directories(), folders);
 }
 
-QStringList TWatchedDays::WatchedPaths() const { return watcher_.files() + watcher_.directories(); }

@@ -23,6 +23,7 @@
 
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -51,10 +52,6 @@ public:
     // Reads the file again, as the watcher does when something changed.
     void Reload();
 
-    // What the watcher watches now: the file and its folder, or the nearest
-    // folder above that exists.
-    QStringList WatchedPaths() const;
-
 signals:
     // The days, or the file's problem, differ from those held before.
     void changed();
@@ -66,4 +63,5 @@ private:
     std::shared_ptr<const TUserDayCalendar> calendar_;
     TDaysStoreError error_;
     QFileSystemWatcher watcher_;
+    QTimer reloadSoon_;
 };

@@ -37,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "IsolatedSession.h"
 #include "RatioReporter.h"
 
 extern char** environ;
@@ -135,18 +136,13 @@ BENCHMARK_CAPTURE(StartUp, calendar_widget, CALENDAR_WIDGET_WINDOW_PATH)
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("YUELIN_QUIT_WHEN_IDLE", "1", 1);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/startup-bench-bus", 1);
     char folder[] = "/tmp/startup-bench.XXXXXX";
     if (!mkdtemp(folder)) {
         std::perror("startup_bench: a folder for the programs");
         return 1;
     }
     const std::filesystem::path home = folder;
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) {
-        const std::filesystem::path place = home / name;
-        std::filesystem::create_directory(place);
-        setenv(name, place.c_str(), 1);
-    }
+    IsolateFromSession(home);
     const struct TRemove {
         std::filesystem::path Folder;
         ~TRemove() {

@@ -31,6 +31,7 @@
 #include "app/Form1.h"
 #include "app/Settings.h"
 #include "app/TrayIcon.h"
+#include "IsolatedSession.h"
 #include "RatioReporter.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -204,11 +205,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool withTray = qEnvironmentVariableIsSet(ColdWithTrayRun);
     QTemporaryDir home;
-    if (!withTray) {
-        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-        qputenv("XDG_STATE_HOME", (home.path() + QStringLiteral("/state")).toLocal8Bit());
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/yuelin-bench-bus");
-    }
+    if (!withTray) IsolateFromSession(home.path().toStdString());  // the run with the tray inherits it
     int appArgc = 1;
     TApplication app(appArgc, argv);
     app.SetTitle(QStringLiteral("Qorvane: Yuelin V1.0"));

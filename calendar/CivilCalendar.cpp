@@ -120,18 +120,9 @@ constexpr int kFirstGregorianNumber = 577736;  // 15 October 1582
 
 // The date of day DayOfYear (1..366) of InYear, by the months of its calendar.
 bool FromDayOfYear(int InYear, int DayOfYear, int& Year, int& Month, int& Day) {
-    int n = DayOfYear;
-    for (int i = 1; i <= 12; ++i) {
-        const int length = MonthDayCount(InYear, i);
-        if (n <= length) {
-            Year = InYear;
-            Month = i;
-            Day = n;
-            return true;
-        }
-        n -= length;
-    }
-    return false;  // unreachable: a year's days fit its months
+    if (!MonthDayOfDayOfYear(DayOfYear, InYear, Month, Day)) return false;  // unreachable: a year's days fit its months
+    Year = InYear;
+    return true;
 }
 
 }  // namespace

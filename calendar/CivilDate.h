@@ -12,10 +12,12 @@
 //   CivilDateOf(730120) -> {2000, 1, 1}     CivilDateOf(36500) -> {100, 12, 8}
 //   DayNumberOf({2000, 1, 1}) -> 730120
 //   DaysAfter({1582, 10, 4}, 1) -> {1582, 10, 15}     DaysAfter({2025, 3, 1}, -1) -> {2025, 2, 28}
+//   IsoDateText({2025, 10, 6}) -> "2025-10-06"       IsoDateText({-221, 1, 2}) -> "-0221-01-02"
 #pragma once
 
 #include <compare>
 #include <cstdint>
+#include <string>
 
 struct TCivilDate {
     int Year = 0, Month = 0, Day = 0;
@@ -47,3 +49,6 @@ TCivilDate NextDay(TCivilDate Date);
 // The day Days after Date (before it when Days is negative), through the day
 // count; {0, 0, 0} before year 1 and past the count's end.
 TCivilDate DaysAfter(const TCivilDate& Date, int Days);
+
+// The date as YYYY-MM-DD, a year before year 1 with its minus sign.
+std::string IsoDateText(const TCivilDate& Date);

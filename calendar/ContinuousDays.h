@@ -9,7 +9,7 @@
 //
 //   ContinuousDayNumber(1, 1, 1) -> -1       ContinuousDayNumber(-1, 12, 31) -> -2
 //   DateOfContinuousDayNumber(-2, d) -> true, d = {-1, 12, 31}
-//   MoonScanYear(-1) -> 0 (the astronomers' year of 1 BC)
+//   MoonScanYear(-1) -> 0 (the astronomers' year of 1 BC)   AstronomersYear(-1) -> 0
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,10 @@ int ContinuousDayNumber(int Year, int Month, int Day);
 
 // The civil date of a number; false for one beyond int's years.
 bool DateOfContinuousDayNumber(std::int64_t Number, TCivilDate& Date);
+
+// The astronomers' year of a civil year: it counts a year 0, so 1 BC (-1) is
+// 0. The civil calendar has no year 0; a 0 given is taken as year 1.
+constexpr int AstronomersYear(int Year) { return Year >= 1 ? Year : Year + 1; }
 
 // The year whose new moons a date's scan starts from: the astronomers' year,
 // which counts a year 0.

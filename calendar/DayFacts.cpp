@@ -40,3 +40,10 @@ TDayFacts DayFactsOf(const TCivilDate& D, TFactsDetail Detail) {
     f.Signs = s;
     return f;
 }
+
+std::optional<TFestival> FestivalOfTerm(const TDayFacts& F) {
+    if (!F.Term) return std::nullopt;
+    if (F.Term->Term == TSolarTerm::QingMing && F.Festivals.Has(TFestival::QingMingJie)) return TFestival::QingMingJie;
+    if (F.Term->Term == TSolarTerm::DongZhi && F.Festivals.Has(TFestival::DongZhiJie)) return TFestival::DongZhiJie;
+    return std::nullopt;
+}

@@ -19,6 +19,7 @@
 //   DayFactsOf({2020, 12, 7}).Term -> {DaXue, {2020, 12, 7}, 0, 10}
 //   DayFactsOf({1500, 3, 1}).Weekday -> 0 (Sunday: the Julian day)
 //   DayFactsOf({2101, 1, 1}).Lunar -> nullopt
+//   FestivalOfTerm(DayFactsOf({2024, 4, 4})) -> QingMingJie
 //
 // Views that do not know a field simply ignore it, so a new kind of fact is a
 // new field here and one more line in the views that show it.
@@ -78,3 +79,7 @@ struct TDayFacts {
 // Date should exist in the civil calendar (IsCivilDate) or be one of the days
 // that never were; other values give facts with nothing but the date.
 TDayFacts DayFactsOf(const TCivilDate& Date, TFactsDetail Detail = TFactsDetail::Day);
+
+// The festival that is the day's term as well, which says the term for it:
+// 清明節 on 清明, 冬至節 on 冬至; nullopt on any other day.
+std::optional<TFestival> FestivalOfTerm(const TDayFacts& Facts);

@@ -19,15 +19,8 @@ std::int64_t LunationStartingOn(std::int64_t DayNumber) {
     return static_cast<std::int64_t>(std::llround((DayNumber - kLunationZeroDay) / kMeanLunation));
 }
 
-namespace {
-
-// The years' count without a year 0: 1 BC is 0.
-constexpr int CountedYear(int Year) { return Year >= 1 ? Year : Year + 1; }
-
-}  // namespace
-
 std::int64_t FirstLunationOf(int LunarYear) {
-    return kFirstLunationOf2000 + 12 * (std::int64_t{CountedYear(LunarYear)} - 2000) +
+    return kFirstLunationOf2000 + 12 * (std::int64_t{AstronomersYear(LunarYear)} - 2000) +
            LeapMonthCountOf(PreviousYear(LunarYear)) - LeapMonthCountOf(1999);
 }
 
@@ -69,21 +62,17 @@ bool LabelOf(int Year, int Month, int Day, cal::TLunationLabel& Label, int& Luna
 
 }  // namespace
 
+// The month and day of the lunar date: read from the runs, like the date.
 double LunarMonthOf(int Year, int Month, int Day) {
-    cal::TLunationLabel L;
-    int lunarDay;
-    if (!LabelOf(Year, Month, Day, L, lunarDay)) return 0;
-    return L.IsLeap ? -L.Month : L.Month;
+    int lunarYear, lunarMonth, lunarDay;
+    bool leap;
+    if (!LunarDateOf(Year, Month, Day, lunarYear, lunarMonth, lunarDay, leap)) return 0;
+    return leap ? -lunarMonth : lunarMonth;
 }
 
 bool LunarMonthDayOf(int Year, int Month, int Day, int& LunarMonth, int& LunarDay, bool& IsLeapMonth) {
-    cal::TLunationLabel L;
-    int lunarDay;
-    if (!LabelOf(Year, Month, Day, L, lunarDay)) return false;
-    LunarMonth = L.Month;
-    LunarDay = lunarDay;
-    IsLeapMonth = L.IsLeap;
-    return true;
+    int lunarYear;
+    return LunarDateOf(Year, Month, Day, lunarYear, LunarMonth, LunarDay, IsLeapMonth);
 }
 
 bool ComputedLunarDateOf(int Year, int Month, int Day, int& LunarYear, int& LunarMonth, int& LunarDay,

@@ -8,6 +8,7 @@
 
 #include "calendar/Arithmetic.h"
 #include "calendar/CnCalendar.h"
+#include "calendar/ContinuousDays.h"
 #include "calendar/SkyTable.h"
 #include "calendar/SolarTermYear.h"
 
@@ -18,9 +19,6 @@ constexpr long double kDaysPerTerm = 15.218427L;
 // How far from midnight a double-precision instant must lie to give the same day
 // as the extended one (they differ by less than 1e-9 in bounded years).
 constexpr double kSafeDistance = 1e-6;
-
-// The series' year: it counts a year 0, so -1 -> 0 and 0 -> 1.
-int SeriesYear(int Year) { return Year > 0 ? Year : Year + 1; }
 
 // The polynomial part of the series without the term number.
 long double YearPolynomial(long double Y) {
@@ -55,7 +53,7 @@ std::int64_t FloorDays(std::int64_t Seconds) {
 }  // namespace
 
 long double JieQiDayOfYear(int Year, int N) {
-    const int y = SeriesYear(Year);
+    const int y = AstronomersYear(Year);
     std::int64_t seconds;
     if (TabledTermSeconds(y, N, seconds)) return static_cast<long double>(seconds) / cal::kSecondsPerDay;
     const long double Y = y;
@@ -72,7 +70,7 @@ long double JieQiDayOfYear(int Year, int N) {
 bool JieQiMoment(int Year, int Index, int& Month, int& Day, int& Hour, int& Minute) {
     if (Index < 0 || Index > 23) return false;
     std::int64_t seconds;
-    if (TabledTermSeconds(SeriesYear(Year), Index + 1, seconds)) {
+    if (TabledTermSeconds(AstronomersYear(Year), Index + 1, seconds)) {
         // Whole seconds: the day as below, the minute rounded with 30 s up.
         std::int64_t day = FloorDays(seconds);
         const std::int64_t second = seconds - day * cal::kSecondsPerDay;
@@ -172,7 +170,7 @@ TTermTime TermTimeOf(int Year, TSolarTerm Term) {
 }
 
 TSolarTermYear::TSolarTermYear(int Year) : year_(Year) {
-    const int y = SeriesYear(Year);
+    const int y = AstronomersYear(Year);
     y_ = y;
     const int yearStart = StandardDayNumber(y, 1, 0);
     firstTerm_ = cal::TermNumberOf(y, 0) - 1;  // term N is firstTerm_ + N

@@ -116,12 +116,4 @@ TLunarDate ParseLunarDate(const std::vector<std::string>& Words) {
     return date;
 }
 
-std::string DateText(int Year, int Month, int Day) {
-    std::string text = Year < 0 ? "-" : "";
-    text += Padded(Year < 0 ? -Year : Year, 4);
-    text += '-';
-    text += Padded(Month, 2);
-    text += '-';
-    text += Padded(Day, 2);
-    return text;
-}
+std::string DateText(int Year, int Month, int Day) { return IsoDateText({Year, Month, Day}); }

@@ -81,8 +81,6 @@ std::string DayText(const TDayRule& Rule, const TNames& Names) {
     return Names.LunarDate({0, Rule.Month, Rule.Day, Rule.IsLeap});
 }
 
-std::string DateTextOf(const TCivilDate& D) { return DateText(D.Year, D.Month, D.Day); }
-
 // A name as a list's field: a name holds no control character but the tab,
 // which would start another field.
 std::string Field(std::string Text) {
@@ -107,7 +105,7 @@ std::string List(const TWords& Args, const TCliOptions& Options, const TCliConte
     if (Options.Has("--json")) return DaysJson(entries);
     std::string out;
     for (const TDaysListEntry& e : entries)
-        out += (e.Next ? DateTextOf(*e.Next) : "-") + "\t" + DayRuleKey(e.Day.Rule) + "\t" + e.Text + "\t" +
+        out += (e.Next ? IsoDateText(*e.Next) : "-") + "\t" + DayRuleKey(e.Day.Rule) + "\t" + e.Text + "\t" +
                Field(e.Day.Name) + "\t" + (e.Day.RemindDaysBefore ? std::to_string(*e.Day.RemindDaysBefore) : "-") +
                "\t" + Escaped(e.Day.Uid) + "\n";
     return out;

@@ -65,9 +65,7 @@ TDayRule ParseDayRule(std::string_view Text, TDayCalendar Calendar) {
                                    : Msg("%1 is not a day of the year: expected M-D (e.g. 2-29)", {Quoted(Text)});
     if (date.find('-') == std::string_view::npos) throw ECliInputError(notADay);
     rule.Month = Number(Before(date, '-'), 1, 12, CLI_TEXT("month %1 is outside %2..%3"), notADay);
-    // A lunar month has at most 30 days; a Gregorian one those of a leap year.
-    constexpr int kLongest[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    rule.Day = Number(After(date, '-'), 1, lunar ? 30 : kLongest[rule.Month - 1], CLI_TEXT("day %1 is outside %2..%3"),
+    rule.Day = Number(After(date, '-'), 1, LongestDayOf(Calendar, rule.Month), CLI_TEXT("day %1 is outside %2..%3"),
                       notADay);
     if (CheckDayRule(rule) == TDayRuleFault::LeapNeverOccurs)
         throw ECliInputError(Msg("no lunar year of %1..%2 has a leap month %3",

@@ -74,10 +74,7 @@ std::string TodayLine(const std::string& Format, const TDayFacts& F, const TName
 
 std::string DefaultTodayLine(const TDayFacts& F, const TNames& Names) {
     std::string term = F.Term ? Names.Term(F.Term->Term) : "";
-    // 清明節 on 清明, 冬至節 on 冬至: the festival says the term already.
-    if (F.Term && ((F.Term->Term == TSolarTerm::QingMing && F.Festivals.Has(TFestival::QingMingJie)) ||
-                   (F.Term->Term == TSolarTerm::DongZhi && F.Festivals.Has(TFestival::DongZhiJie))))
-        term.clear();
+    if (FestivalOfTerm(F)) term.clear();  // the festival says the term already
     std::vector<std::string> parts = {F.Lunar ? Names.LunarDate(*F.Lunar) : "", term};
     const std::vector<std::string> festivals = FestivalNames(F, Names);
     parts.insert(parts.end(), festivals.begin(), festivals.end());

@@ -6,15 +6,18 @@
 #include "calendar/LunarDate.h"
 #include "platform/DateTime.h"
 
+std::optional<TCivilDate> CivilDateOfGregorian(int Year, int Month, int Day) {
+    TDate date;
+    if (!TryEncodeDate(Year, Month, Day, date)) return std::nullopt;
+    return CivilDateOf(StandardDayNumberOf(date));
+}
+
 namespace {
 
 // The Gregorian rule's day in a Gregorian year 1..9999, as the calendar names it.
 std::optional<TCivilDate> GregorianOccurrence(const TDayRule& Rule, int GregorianYear) {
-    int day = Rule.Day;
-    if (Rule.Month == 2 && day == 29 && !IsGregorianLeapYear(GregorianYear)) day = 28;
-    TDate date;
-    if (!TryEncodeDate(GregorianYear, Rule.Month, day, date)) return std::nullopt;
-    return CivilDateOf(StandardDayNumberOf(date));
+    const bool skipped = Rule.Month == 2 && Rule.Day == 29 && !IsGregorianLeapYear(GregorianYear);
+    return CivilDateOfGregorian(GregorianYear, Rule.Month, skipped ? 28 : Rule.Day);
 }
 
 // The rule's days in the years of its own calendar that may reach into civil

@@ -17,6 +17,7 @@
 //   OccurrencesInYear({Gregorian, 2, 29}, 2025) -> {2025-02-28}
 //   NextOccurrence({Lunar, 8, 15}, {2025, 10, 7}) -> 2026-09-25
 //   FirstOccurrenceFrom({Lunar, 8, 15}, 2025)   -> 2025-10-06
+//   CivilDateOfGregorian(1582, 10, 1)           -> 1582-09-21 (Julian)
 #pragma once
 
 #include <optional>
@@ -24,6 +25,10 @@
 
 #include "calendar/CivilDate.h"
 #include "days/UserDay.h"
+
+// The day a Gregorian date of the years 1..9999 names, as the calendar names
+// it (Julian before the reform); none for a date no Gregorian year has.
+std::optional<TCivilDate> CivilDateOfGregorian(int Year, int Month, int Day);
 
 // A lunar rule's day in a lunar year of the table; none outside it.
 std::optional<TCivilDate> LunarOccurrence(const TDayRule& Rule, int LunarYear);

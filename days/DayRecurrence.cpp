@@ -6,7 +6,7 @@
 
 #include "calendar/CivilDate.h"
 #include "calendar/LunarDate.h"
-#include "platform/DateTime.h"
+#include "days/DayOccurrences.h"
 
 namespace {
 
@@ -29,13 +29,6 @@ TRecurrenceRead Refused(TDaysProblemKind Kind, std::string Detail) {
 const char* SkipName(icalrecurrencetype_skip Skip) {
     const char* name = icalrecur_skip_to_string(Skip);
     return name != nullptr ? name : "OMIT";
-}
-
-// The civil date of a Gregorian year, month and day of the years 1..9999.
-std::optional<TCivilDate> CivilDateOfGregorian(int Year, int Month, int Day) {
-    TDate date;
-    if (!TryEncodeDate(Year, Month, Day, date)) return std::nullopt;
-    return CivilDateOf(StandardDayNumberOf(date));
 }
 
 }  // namespace

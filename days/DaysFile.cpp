@@ -124,9 +124,8 @@ TEventRead ReadEvent(const TIcsNode& Event) {
 
     const TIcsProperty startProperty(start->Line.Raw);
     const icaltimetype first = icalproperty_get_dtstart(startProperty.Get());
-    TDate firstDate;
-    if (!TryEncodeDate(first.year, first.month, first.day, firstDate))
-        return refuse(TDaysProblemKind::BadDate, start->Line.Line, ValueText(start->Line));
+    const std::optional<TCivilDate> firstDay = CivilDateOfGregorian(first.year, first.month, first.day);
+    if (!firstDay) return refuse(TDaysProblemKind::BadDate, start->Line.Line, ValueText(start->Line));
 
     const TIcsProperty ruleProperty(rule->Line.Raw);
     const TRecurrenceRead recurrence = ReadRecurrence(icalproperty_get_rrule(ruleProperty.Get()), first);
@@ -136,7 +135,7 @@ TEventRead ReadEvent(const TIcsNode& Event) {
     TUserDay& day = read.Day;
     day.Uid = read.Uid;
     day.Rule = recurrence.Rule;
-    day.First = CivilDateOf(StandardDayNumberOf(firstDate));
+    day.First = *firstDay;
     if (summary != nullptr) {
         const TIcsProperty p(summary->Line.Raw);
         if (const char* text = icalproperty_get_summary(p.Get())) day.Name = text;

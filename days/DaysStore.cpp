@@ -1,5 +1,7 @@
 #include "days/DaysStore.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -13,27 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path WithSuffix(const fs::path& File, const char* Suffix) { return fs::path(File.string() + Suffix); }
-
-// ".days.ics.1234.tmp": what a writer killed before its rename leaves. Under
-// the lock no other writer of the file is at work, so every such file is
-// left over.
-void RemoveLeftovers(const fs::path& File) {
-    std::error_code ec;
-    const fs::path folder = File.parent_path().empty() ? fs::path(".") : File.parent_path();
-    for (const char* kept : {"", "~"}) {
-        std::string prefix = ".";  // built up, not by operator+, which GCC 12 misjudges (-Wrestrict)
-        prefix += File.filename().string();
-        prefix += kept;
-        prefix += '.';
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if (name.size() <= prefix.size() + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
-            const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - 4);
-            if (pid.find_first_not_of("0123456789") == std::string::npos) fs::remove(it->path(), ec);
-            ec.clear();
-        }
-    }
-}
 
 TDaysStoreError Failed(TDaysStoreFailure Failure, int Errno, fs::path Path) {
     return {Failure, Errno, std::move(Path), {}};
@@ -93,7 +74,8 @@ TDaysChange ChangeDays(const TDaysPlace& Place, const std::function<bool(TDaysFi
         change.Error = Failed(TDaysStoreFailure::Lock, error, lockPath);
         return change;
     }
-    RemoveLeftovers(Place.File);
+    RemoveLeftoverTemporaries(Place.File);
+    RemoveLeftoverTemporaries(WithSuffix(Place.File, "~"));
 
     std::string former;
     const int read = ReadWholeFile(Place.File, LargestDaysFile, former);
@@ -106,20 +88,24 @@ TDaysChange ChangeDays(const TDaysPlace& Place, const std::function<bool(TDaysFi
         change.Error = {TDaysStoreFailure::Refused, 0, Place.File, change.File.Problem()};
         return change;
     }
+    const TDaysFile before = change.File;  // what the caller sees should the writing fail
     if (!Edit(change.File)) return change;
     const std::string text = change.File.Text();
     // The previous version first: should the new file then fail, the old one is still in place.
     if (read == 0) {
+        // As private as the file it keeps: a first copy would take the umask's.
+        struct stat file {};
+        const unsigned mode = ::stat(Place.File.c_str(), &file) == 0 ? file.st_mode & 07777 : 0600;
         const fs::path previous = WithSuffix(Place.File, "~");
-        if (const int error = ReplaceFileDurably(previous, former); error != 0) {
+        if (const int error = ReplaceFileDurably(previous, former, mode); error != 0) {
             change.Error = Failed(TDaysStoreFailure::KeepPrevious, error, previous);
-            change.File = TDaysFile::Read(former);
+            change.File = before;
             return change;
         }
     }
     if (const int error = ReplaceFileDurably(Place.File, text); error != 0) {
         change.Error = Failed(TDaysStoreFailure::Write, error, Place.File);
-        change.File = read == 0 ? TDaysFile::Read(former) : TDaysFile();
+        change.File = before;
         return change;
     }
     change.Written = true;

@@ -9,10 +9,14 @@ constexpr int kGregorianLongest[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 3
 
 }  // namespace
 
+int LongestDayOf(TDayCalendar Calendar, int Month) {
+    if (Month < 1 || Month > 12) return 0;
+    return Calendar == TDayCalendar::Lunar ? 30 : kGregorianLongest[Month - 1];
+}
+
 TDayRuleFault CheckDayRule(const TDayRule& Rule) {
     if (Rule.Month < 1 || Rule.Month > 12) return TDayRuleFault::Month;
-    const int longest = Rule.Calendar == TDayCalendar::Lunar ? 30 : kGregorianLongest[Rule.Month - 1];
-    if (Rule.Day < 1 || Rule.Day > longest) return TDayRuleFault::Day;
+    if (Rule.Day < 1 || Rule.Day > LongestDayOf(Rule.Calendar, Rule.Month)) return TDayRuleFault::Day;
     if (Rule.IsLeap && Rule.Calendar == TDayCalendar::Gregorian) return TDayRuleFault::LeapGregorian;
     if (Rule.IsLeap && LeapYearsOf(Rule.Month).empty()) return TDayRuleFault::LeapNeverOccurs;
     return TDayRuleFault::None;

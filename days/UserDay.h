@@ -13,6 +13,7 @@
 //   CheckDayRule({Lunar, 8, 31})        -> TDayRuleFault::Day (a lunar month has at most 30 days)
 //   CheckDayRule({Lunar, 12, 1, true})  -> TDayRuleFault::LeapNeverOccurs (no 閏十二月 in 1900..2100)
 //   CheckDayRule({Gregorian, 4, 31})    -> TDayRuleFault::Day
+//   LongestDayOf(Gregorian, 2)          -> 29      LongestDayOf(Lunar, 2) -> 30
 //   DayRuleKey({Lunar, 6, 1, true})     -> "L6-1"      DayRuleKey({Gregorian, 2, 29}) -> "G2-29"
 //   LeapYearsOf(9, 1900, 2100)          -> {2014}
 #pragma once
@@ -64,6 +65,10 @@ enum class TDayRuleFault : std::uint8_t {
     LeapGregorian,    // a leap flag on a Gregorian rule
     LeapNeverOccurs,  // a leap month that no lunar year of 1900..2100 has
 };
+
+// The last day a rule of Month may name: 30 in a lunar month, the days of a
+// leap year's month in a Gregorian one; 0 for a month outside 1..12.
+int LongestDayOf(TDayCalendar Calendar, int Month);
 
 // What is wrong with a rule entered by a user; None for a good one. A file's
 // rule is only held to the first three: a leap month that never occurs simply

@@ -20,6 +20,11 @@ const std::vector<std::pair<int, std::size_t>>& TUserDayCalendar::Year(int Year)
     return years_.emplace(Year, std::move(dates)).first->second;
 }
 
+bool TUserDayCalendar::FallsOn(std::size_t Index, int Number) const {
+    const auto& dates = Year(CivilDateOf(Number).Year);
+    return std::binary_search(dates.begin(), dates.end(), std::make_pair(Number, Index));
+}
+
 std::vector<TOwnDay> TUserDayCalendar::OwnDaysOn(const TCivilDate& Date) const {
     std::vector<TOwnDay> own;
     if (days_.empty()) return own;
@@ -46,15 +51,11 @@ std::vector<TDayNotice> TUserDayCalendar::NoticesOn(const TCivilDate& Date) cons
     const int number = DayNumberOf(Date);
     for (std::size_t i = 0; i < days_.size(); ++i) {
         // On the day itself, whatever its reminder; else on its reminder's day.
-        for (int ahead : {0, days_[i].RemindDaysBefore.value_or(0)}) {
-            const TCivilDate target = CivilDateOf(number + ahead);
-            const std::vector<TCivilDate> dates = OccurrencesInYear(days_[i], target.Year);
-            if (std::find(dates.begin(), dates.end(), target) != dates.end()) {
-                notices.push_back({i, target, ahead});
-                break;
-            }
-            if (ahead == 0 && days_[i].RemindDaysBefore.value_or(0) == 0) break;
-        }
+        const int ahead = days_[i].RemindDaysBefore.value_or(0);
+        if (FallsOn(i, number))
+            notices.push_back({i, CivilDateOf(number), 0});
+        else if (ahead != 0 && FallsOn(i, number + ahead))
+            notices.push_back({i, CivilDateOf(number + ahead), ahead});
     }
     std::stable_sort(notices.begin(), notices.end(),
                      [](const TDayNotice& a, const TDayNotice& b) { return a.Date < b.Date; });

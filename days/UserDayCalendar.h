@@ -59,6 +59,8 @@ public:
 private:
     // The year's (day number, day) pairs, in order.
     const std::vector<std::pair<int, std::size_t>>& Year(int Year) const;
+    // Whether day Index falls on the day of standard number Number.
+    bool FallsOn(std::size_t Index, int Number) const;
 
     std::vector<TUserDay> days_;
     mutable std::map<int, std::vector<std::pair<int, std::size_t>>> years_;

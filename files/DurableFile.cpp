@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -56,6 +58,15 @@ int ReadWholeFile(const fs::path& Path, std::size_t Largest, std::string& Text) 
 
 namespace {
 
+// ".days.ics." + pid + ".tmp": hidden, and named so no reader takes it for the file itself.
+std::string TemporaryPrefix(const fs::path& Path) {
+    std::string prefix = ".";  // built up, not by operator+, which GCC 12 misjudges (-Wrestrict)
+    prefix += Path.filename().string();
+    prefix += '.';
+    return prefix;
+}
+constexpr std::string_view TemporarySuffix = ".tmp";
+
 // A rename is on the disk once its folder is.
 void SyncFolder(const fs::path& Folder) {
     TFd fd(::open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -65,12 +76,9 @@ void SyncFolder(const fs::path& Folder) {
 }  // namespace
 
 int ReplaceFileDurably(const fs::path& Path, std::string_view Text, unsigned Mode) {
-    // Hidden, and named so no reader takes it for the file itself.
-    std::string name = ".";
-    name += Path.filename().string();
-    name += '.';
+    std::string name = TemporaryPrefix(Path);
     name += std::to_string(::getpid());
-    name += ".tmp";
+    name += TemporarySuffix;
     const fs::path temporary = Path.parent_path() / name;
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
     if (fd < 0 && errno == EEXIST) {  // left by a process of the same id that died: it holds nothing of value
@@ -91,6 +99,21 @@ int ReplaceFileDurably(const fs::path& Path, std::string_view Text, unsigned Mod
     }
     SyncFolder(Path.parent_path());
     return 0;
+}
+
+void RemoveLeftoverTemporaries(const fs::path& Path) {
+    const std::string prefix = TemporaryPrefix(Path);
+    const fs::path folder = Path.parent_path().empty() ? fs::path(".") : Path.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() + TemporarySuffix.size() || !name.starts_with(prefix) ||
+            !name.ends_with(TemporarySuffix))
+            continue;
+        const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - TemporarySuffix.size());
+        if (pid.find_first_not_of("0123456789") == std::string::npos) fs::remove(it->path(), ec);
+        ec.clear();
+    }
 }
 
 int MakeFolders(const fs::path& Folder, unsigned Mode) {

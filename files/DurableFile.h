@@ -12,6 +12,7 @@
 //   ReadWholeFile("days.ics", 1 << 20, text)      -> 0, or ENOENT, EFBIG, EACCES...
 //   ReplaceFileDurably("days.ics", text)           -> 0; days.ics is text, whole
 //   ReplaceFileDurably("/full/days.ics", text)     -> ENOSPC; the old days.ics unchanged
+//   RemoveLeftoverTemporaries("days.ics")         // under the file's lock: a killed writer's temporary gone
 //   WriteAll(STDOUT_FILENO, "hello\n")             -> true
 //   MakeFolders("/home/a/.local/state/yuelin")     -> 0; made with the folders above it that were missing
 #pragma once
@@ -51,6 +52,11 @@ int ReadWholeFile(const std::filesystem::path& Path, std::size_t Largest, std::s
 // 0, or the errno of the step that failed, with Path untouched. Mode is the
 // new file's permission before the umask; an existing file keeps its own.
 int ReplaceFileDurably(const std::filesystem::path& Path, std::string_view Text, unsigned Mode = 0666);
+
+// Removes the temporaries of Path that writers killed before their rename
+// left behind (".days.ics.1234.tmp"). Only while holding the lock every
+// writer of Path takes: then no temporary of it belongs to a writer at work.
+void RemoveLeftoverTemporaries(const std::filesystem::path& Path);
 
 // Folder and each folder above it that is missing, made with Mode before the
 // umask (0700, as the XDG base directories want them): 0 or an errno.

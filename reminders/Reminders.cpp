@@ -18,19 +18,7 @@ std::string DateLine(const TCivilDate& D, const TNames& Names) {
     return Names.DateAndWeekday(D, WeekdayOf(D.Year, D.Month, D.Day));
 }
 
-// The festival that stands for the day's term, if the day has it.
-bool FestivalStandsForTerm(const TDayFacts& F) {
-    return F.Term && ((F.Term->Term == TSolarTerm::QingMing && F.Festivals.Has(TFestival::QingMingJie)) ||
-                      (F.Term->Term == TSolarTerm::DongZhi && F.Festivals.Has(TFestival::DongZhiJie)));
-}
-
 }  // namespace
-
-std::string IsoDateOf(const TCivilDate& D) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", D.Year, D.Month, D.Day);
-    return text;
-}
 
 TReminderDay ReminderDayOf(TDayFacts Today, const THolidayCalendar& Schedule, std::vector<TOwnDayEntry> OwnDays) {
     TReminderDay day;
@@ -50,22 +38,21 @@ std::vector<TReminder> RemindersOf(const TReminderDay& Day, const TNames& Names)
     std::vector<TReminder> reminders;
     const TDayFacts& f = Day.Today;
     if (f.NeverWas()) return reminders;
-    const std::string date = IsoDateOf(f.Date);
+    const std::string date = IsoDateText(f.Date);
     const std::string today = DateLine(f.Date, Names);
     std::string todayInFull = today;
     if (f.Lunar) todayInFull.append("\n").append(Names.LunarDateInFull(*f.Lunar));
 
-    const bool merged = FestivalStandsForTerm(f);
+    // 清明節 on 清明 is one reminder, the term's, under the festival's name.
+    const std::optional<TFestival> merged = FestivalOfTerm(f);
     for (TFestival festival : f.Festivals.All()) {
-        if (merged && (festival == TFestival::QingMingJie || festival == TFestival::DongZhiJie)) continue;
+        if (festival == merged) continue;
         reminders.push_back({date + " festival " + std::to_string(static_cast<int>(festival)),
                              Names.Festival(festival), todayInFull});
     }
     if (f.Term) {
         const std::string moment = Names.BeijingTime(TermTimeText({0, 0, f.Term->Hour, f.Term->Minute}));
-        const std::string title = merged ? Names.Festival(f.Festivals.Has(TFestival::QingMingJie) ? TFestival::QingMingJie
-                                                                                                   : TFestival::DongZhiJie)
-                                         : Names.Term(f.Term->Term);
+        const std::string title = merged ? Names.Festival(*merged) : Names.Term(f.Term->Term);
         reminders.push_back({date + " term " + std::to_string(NameIndexOf(f.Term->Term)), title,
                              today + "\n" + Names.Term(f.Term->Term) + " " + moment});
     }

@@ -63,6 +63,3 @@ struct TReminder {
 TReminderDay ReminderDayOf(TDayFacts Today, const THolidayCalendar& Schedule, std::vector<TOwnDayEntry> OwnDays = {});
 
 std::vector<TReminder> RemindersOf(const TReminderDay& Day, const TNames& Names);
-
-// "2025-10-06": how a key names its day.
-std::string IsoDateOf(const TCivilDate& Date);

@@ -61,12 +61,13 @@ int TSentReminders::Mark(const std::vector<std::string>& Keys, const TCivilDate&
     std::filesystem::path lockFile = file_;
     lockFile += ".lock";
     if (const int error = lock.Acquire(lockFile); error != 0) return error;
+    RemoveLeftoverTemporaries(file_);
     std::set<std::string> keys;
     // An unreadable record is not replaced: what it holds would be lost.
     if (const int error = ReadKeys(file_, keys); error != 0) return error;
     keys.insert(Keys.begin(), Keys.end());
 
-    const std::string first = IsoDateOf(DaysAfter(Today, -KeptDays));
+    const std::string first = IsoDateText(DaysAfter(Today, -KeptDays));
     std::string text = Heading;
     for (const std::string& key : keys)
         if (key.compare(0, first.size(), first) >= 0) text += key + "\n";

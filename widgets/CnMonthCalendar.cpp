@@ -221,7 +221,7 @@ QRect TCnMonthCalendar::BadgeRect(int N) const {
 
 void TCnMonthCalendar::SetOwnDayLookup(TOwnDayLookup Lookup) {
     FOwnDayLookup = std::move(Lookup);
-    FOwnDayCellsKnown = false;
+    FOwnDayCellsFirst.reset();
     if (FCreated) update(FDaysRect);
 }
 
@@ -232,12 +232,11 @@ std::vector<TOwnDay> TCnMonthCalendar::OwnDaysOf(TDate D) const {
 }
 
 const std::bitset<TCnMonthCalendar::CellCount>& TCnMonthCalendar::OwnDayCells() const {
-    if (!FOwnDayCellsKnown || FOwnDayCellsFirst != FFirstDate) {
+    if (FOwnDayCellsFirst != FFirstDate) {
         FOwnDayCells.reset();
         if (FOwnDayLookup)
             for (int n = 0; n < CellCount; ++n) FOwnDayCells[n] = !OwnDaysOf(CellDate(n)).empty();
         FOwnDayCellsFirst = FFirstDate;
-        FOwnDayCellsKnown = true;
     }
     return FOwnDayCells;
 }

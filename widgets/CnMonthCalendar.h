@@ -81,6 +81,7 @@
 #include <array>
 #include <bitset>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "calendar/CivilDate.h"
@@ -453,8 +454,7 @@ private:
     THolidayLookup FHolidayLookup;
     TOwnDayLookup FOwnDayLookup;
     mutable std::bitset<CellCount> FOwnDayCells;
-    mutable TDate FOwnDayCellsFirst = 0;  // the grid FOwnDayCells is of
-    mutable bool FOwnDayCellsKnown = false;
+    mutable std::optional<TDate> FOwnDayCellsFirst;  // the grid FOwnDayCells is of; none: not known
     TNavigationLabel* lblPrevMonth = nullptr;
     TNavigationLabel* lblNextMonth = nullptr;
     TNavigationLabel* lblPrevYear = nullptr;

@@ -6,21 +6,18 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/Autostart.h"
 #include "app/Settings.h"
+#include "tests/files/TextFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Content(const fs::path& File) {
-    std::ifstream in(File, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 ino_t InodeOf(const QString& File) {
     struct stat st {};
@@ -37,8 +34,8 @@ TEST(Settings, TheCalendarsModeIsRememberedOnTheDiskAtOnce) {
     }
     TSettings settings(file);
     settings.SetCalendarMode(TCnCalMode::GanZhi);
-    EXPECT_NE(Content(file.toStdString()).find("[calendar]\nmode=ganzhi\n"), std::string::npos)
-        << "written before the object goes: " << Content(file.toStdString());
+    EXPECT_NE(ReadFile(file.toStdString()).find("[calendar]\nmode=ganzhi\n"), std::string::npos)
+        << "written before the object goes: " << ReadFile(file.toStdString());
 
     std::ofstream(file.toStdString()) << "[calendar]\nmode=sideways\n";
     EXPECT_EQ(TSettings(file).CalendarMode(), TCnCalMode::LunarDays);
@@ -68,10 +65,10 @@ TEST(Settings, AChangeKeepsEveryOtherByteOfTheFile) {
     std::ofstream(file.toStdString(), std::ios::binary)
         << mine << "[calendar]\r\n# why\r\nmode = lunar\r\ngarbage line here\r\n";
     TSettings(file).SetCalendarMode(TCnCalMode::GanZhi);
-    EXPECT_EQ(Content(file.toStdString()), mine + "[calendar]\r\n# why\r\nmode=ganzhi\r\ngarbage line here\r\n");
+    EXPECT_EQ(ReadFile(file.toStdString()), mine + "[calendar]\r\n# why\r\nmode=ganzhi\r\ngarbage line here\r\n");
     EXPECT_EQ(TSettings(file).CalendarMode(), TCnCalMode::GanZhi);
     TSettings(file).SetHidingExplained();
-    EXPECT_EQ(Content(file.toStdString()).rfind(mine, 0), 0u) << Content(file.toStdString());
+    EXPECT_EQ(ReadFile(file.toStdString()).rfind(mine, 0), 0u) << ReadFile(file.toStdString());
     EXPECT_TRUE(TSettings(file).HidingExplained());
     EXPECT_EQ(TSettings(file).CalendarMode(), TCnCalMode::GanZhi);
 }
@@ -84,7 +81,7 @@ TEST(Settings, AFileThatCannotBeReadIsNeverWrittenOver) {
     std::ofstream(file.toStdString(), std::ios::binary) << huge;
     TSettings(file).SetCalendarMode(TCnCalMode::GanZhi);
     TSettings(file).SetHidingExplained();
-    EXPECT_EQ(Content(file.toStdString()), huge);
+    EXPECT_EQ(ReadFile(file.toStdString()), huge);
     EXPECT_EQ(TSettings(file).CalendarMode(), TCnCalMode::LunarDays) << "unreadable reads as unset";
 }
 
@@ -111,7 +108,7 @@ TEST(Autostart, TurningOnWritesTheEntryTurningOffRemovesIt) {
     EXPECT_EQ(SetAutostart(entry, false), 0) << "nothing to remove";
     ASSERT_EQ(SetAutostart(entry, true), 0);
     EXPECT_TRUE(AutostartEnabled(entry));
-    const std::string text = Content(entry);
+    const std::string text = ReadFile(entry);
     EXPECT_EQ(text, AutostartEntry());
     EXPECT_NE(text.find("\nExec=yuelin --hidden\n"), std::string::npos);
     EXPECT_EQ(text.rfind("[Desktop Entry]\nType=Application\n", 0), 0u);
@@ -136,6 +133,23 @@ TEST(Autostart, AnEntryTurnedOffByItsKeysIsOffUntilTurnedOnAgain) {
     }
     std::ofstream(entry) << "[Desktop Entry]\nType=Application\nNoHidden=true\n";
     EXPECT_TRUE(AutostartEnabled(entry)) << "a key is a whole line";
+}
+
+// Turning on an entry that is there turns its switches and keeps the rest;
+// one that cannot be read is left alone.
+TEST(Autostart, TurningOnKeepsWhatTheEntryHoldsAndNeverWritesOverOneItCannotRead) {
+    QTemporaryDir home;
+    const fs::path entry = fs::path(home.path().toStdString()) / "autostart" / "io.github.qorvane.yuelin.desktop";
+    fs::create_directories(entry.parent_path());
+    std::ofstream(entry) << "[Desktop Entry]\n# mine\nExec=yuelin --hidden --lang en\nHidden = true\nX-Mine=1\n";
+    ASSERT_EQ(SetAutostart(entry, true), 0);
+    EXPECT_EQ(ReadFile(entry), "[Desktop Entry]\n# mine\nExec=yuelin --hidden --lang en\nHidden=false\nX-Mine=1\n");
+    EXPECT_TRUE(AutostartEnabled(entry));
+
+    fs::remove(entry);
+    fs::create_directory(entry);  // read fails with EISDIR, even for root
+    EXPECT_EQ(SetAutostart(entry, true), EISDIR);
+    EXPECT_TRUE(fs::is_directory(entry));
 }
 
 }  // namespace

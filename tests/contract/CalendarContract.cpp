@@ -624,6 +624,19 @@ const std::vector<TFunction>& Functions() {
              if (IsCivilDate(d) && In(d.Year, 1, 5000000) && k != INT_MIN)
                  c.Expect(DaysAfter(a, -k) == d, "not back to the day");
          }},
+        {"IsoDateText", [](TCall& c) {
+             const TCivilDate d{c.Int(), c.Int(), c.Int()};
+             const std::string text = IsoDateText(d);
+             if (IsCivilDate(d) && In(d.Year, 1, 9999))
+                 c.Expect(text.size() == 10 && std::stoi(text.substr(0, 4)) == d.Year &&
+                              std::stoi(text.substr(5, 2)) == d.Month && std::stoi(text.substr(8, 2)) == d.Day,
+                          "not the date: " + text);
+         }},
+        {"FestivalOfTerm", [](TCall& c) {
+             const TDayFacts f = DayFactsOf({c.Int(), c.Int(), c.Int()});
+             if (const std::optional<TFestival> festival = FestivalOfTerm(f))
+                 c.Expect(f.Term && f.Festivals.Has(*festival), "a festival the day does not have");
+         }},
         {"DayFactsOf", [](TCall& c) {
              const TCivilDate d{c.Int(), c.Int(), c.Int()};
              const TDayFacts f = DayFactsOf(d, TFactsDetail::Report);

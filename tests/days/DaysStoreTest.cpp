@@ -123,6 +123,14 @@ TEST(DaysStore, AChangeMakesTheFolderAndKeepsThePreviousVersion) {
     EXPECT_FALSE(fs::exists(folder / ".days.ics.4242.tmp"));
     EXPECT_FALSE(fs::exists(folder / ".days.ics~.4243.tmp"));
     EXPECT_TRUE(fs::exists(folder / ".days.ics.notes.tmp"));
+
+    // The previous version, made anew, is as private as the file it keeps.
+    ::chmod(place.File.c_str(), 0640);
+    fs::remove(place.File.string() + "~");
+    ASSERT_FALSE(ChangeDays(place, Adding("four")).Error);
+    struct stat kept {};
+    ASSERT_EQ(::stat((place.File.string() + "~").c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_mode & 0777, 0640u);
 }
 
 TEST(DaysStore, AFileItCannotReadIsNeverWrittenOver) {

@@ -99,13 +99,13 @@ TEST(Reminders, TheDayReadsTodayAndTomorrowFromTheSchedule) {
     };
     for (const auto& r : rows) {
         const TReminderDay day = DayOf(r.date);
-        EXPECT_EQ(day.Today.Holiday.Day, r.today) << IsoDateOf(r.date);
-        EXPECT_EQ(day.Tomorrow.Day, r.tomorrow) << IsoDateOf(r.date);
-        EXPECT_EQ(day.TomorrowOffDays, r.offDays) << IsoDateOf(r.date);
+        EXPECT_EQ(day.Today.Holiday.Day, r.today) << IsoDateText(r.date);
+        EXPECT_EQ(day.Tomorrow.Day, r.tomorrow) << IsoDateText(r.date);
+        EXPECT_EQ(day.TomorrowOffDays, r.offDays) << IsoDateText(r.date);
     }
-    EXPECT_EQ(IsoDateOf(DaysAfter({2025, 12, 31}, 1)), "2026-01-01");
-    EXPECT_EQ(IsoDateOf(DaysAfter({1582, 10, 4}, 1)), "1582-10-15");  // the reform
-    EXPECT_EQ(IsoDateOf(DaysAfter({2025, 3, 1}, -1)), "2025-02-28");
+    EXPECT_EQ(IsoDateText(DaysAfter({2025, 12, 31}, 1)), "2026-01-01");
+    EXPECT_EQ(IsoDateText(DaysAfter({1582, 10, 4}, 1)), "1582-10-15");  // the reform
+    EXPECT_EQ(IsoDateText(DaysAfter({2025, 3, 1}, -1)), "2025-02-28");
 }
 
 class SentReminders : public ::testing::Test {

@@ -21,6 +21,9 @@
 
 inline std::string DateText(TDate D) { return FormatDateTime("yyyy-mm-dd", D); }
 
+// A pixel's colour as the calendar's colour properties hold one.
+inline TColor ToTColor(const QColor& C) { return TColor(C.red()) | TColor(C.green()) << 8 | TColor(C.blue()) << 16; }
+
 // Collects the regions the widget is asked to paint.
 class PaintSpy : public QObject {
 public:

@@ -16,8 +16,6 @@ namespace {
 
 const QColor Back(240, 240, 240), OffFill(200, 20, 60), WorkFill(20, 60, 200);
 
-TColor ToTColor(const QColor& C) { return TColor(C.red()) | TColor(C.green()) << 8 | TColor(C.blue()) << 16; }
-
 // Some days of 2026 as the notices have them; the rest of 2026 is ordinary,
 // and no other year is covered.
 THolidayStatus Schedule2026(const TCivilDate& D) {

@@ -17,8 +17,6 @@ namespace {
 
 const QColor Back(240, 240, 240), Mark(0, 150, 90), OffFill(200, 20, 60);
 
-TColor ToTColor(const QColor& C) { return TColor(C.red()) | TColor(C.green()) << 8 | TColor(C.blue()) << 16; }
-
 // Two of a user's days in October 2026, as the days library would answer.
 std::vector<TOwnDay> TwoDays(const TCivilDate& D) {
     if (D == TCivilDate{2026, 10, 3}) return {{"mom", "媽媽生日"}};

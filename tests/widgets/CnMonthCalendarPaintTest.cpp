@@ -11,8 +11,6 @@ const QColor Back(240, 240, 240), Ink(0, 0, 0), TitleBack(0, 0, 128), TitleInk(2
     Trailing(0, 128, 0), Sunday(128, 0, 128), Saturday(0, 128, 128), WeekInk(0, 0, 255), Select(128, 128, 0),
     SelectInk(255, 255, 0), Red(255, 0, 0);
 
-TColor ToTColor(const QColor& C) { return TColor(C.red()) | TColor(C.green()) << 8 | TColor(C.blue()) << 16; }
-
 class PaintTest : public CalendarTest {
 protected:
     void SetUp() override {
